@@ -10,6 +10,10 @@ namespace vemora {
 // The load's copy: record into store (fields of the record's system type).
 void CopyRecordToStore(const ProjectRecord& rec, ProjectStore& store);
 
+// The store a project file is analysed from: the load's copy, and the node
+// count that the profile grid's fill sets (ProfileNodeCount).
+void StoreFromRecord(const ProjectRecord& rec, ProjectStore& store);
+
 // The save's copy: store into record (pumping-only fields kept for gravity,
 // whose energy escalation is stored as 0).
 void CopyStoreToRecord(const ProjectStore& store, ProjectRecord& rec);
