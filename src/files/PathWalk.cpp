@@ -172,6 +172,17 @@ bool WalkPath(const std::string& path, WalkedPath& out, std::string& why, FileUs
     return Refused(why, SystemErrorReason(ENOENT, use)); // not reached: the last part returns
 }
 
+std::string OpenFailureReason(const WalkedPath& where, int error, FileUse use)
+{
+    struct stat info
+    {
+    };
+    if (::fstatat(where.folder.Get(), where.name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+        !S_ISREG(info.st_mode) && !S_ISLNK(info.st_mode))
+        return NotAFileReason(info.st_mode);
+    return SystemErrorReason(error, use);
+}
+
 bool DeleteFile(const std::string& path, std::string& why)
 {
     WalkedPath walked;

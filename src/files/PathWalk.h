@@ -55,6 +55,11 @@ struct WalkedPath
 bool WalkPath(const std::string& path, WalkedPath& out, std::string& why, FileUse use,
               bool followName = true);
 
+// Why the file `where` names could not be opened (the system's `error`): a
+// name that is not a regular file, such as a socket, which cannot be opened
+// at all, by NotAFileReason; any other by the system's reason for `use`.
+std::string OpenFailureReason(const WalkedPath& where, int error, FileUse use);
+
 // Removes the file `path` names; a link at its name (one of the user's own)
 // is removed itself, as unlink does. A missing file is named as the file,
 // any other refusal is the folder's.

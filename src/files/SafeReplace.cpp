@@ -301,7 +301,8 @@ bool OpenFileToReplace(const WalkedPath& where, FileToReplace& old, std::string&
     const int fd = ::openat(folder, name, O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         if (errno == ENOENT) return true; // a new file
-        return Failed(why, FileUse::Read);
+        why = OpenFailureReason(where, errno, FileUse::Read);
+        return false;
     }
     old.file.Reset(fd);
     struct stat info

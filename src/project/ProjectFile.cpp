@@ -58,7 +58,9 @@ FileStatus ReadProjectFile(const std::string& path, ProjectRecord& out, int64_t&
     struct stat info
     {
     };
-    if (!file.IsOpen() || ::fstat(file.Get(), &info) != 0)
+    if (!file.IsOpen())
+        return Refused(CannotOpen, why, OpenFailureReason(where, errno, FileUse::Read));
+    if (::fstat(file.Get(), &info) != 0)
         return Refused(CannotOpen, why, SystemErrorReason(errno, FileUse::Read));
     if (!S_ISREG(info.st_mode)) return Refused(CannotOpen, why, NotAFileReason(info.st_mode));
 

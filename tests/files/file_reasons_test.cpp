@@ -1,11 +1,13 @@
 // The reason that follows a refused open or save, for each cause a user
 // meets: a missing, unreadable, short or damaged file, a folder that is
-// closed to the user, read-only or missing, a full disk, and a link planted
-// in a shared folder.
+// closed to the user, read-only or missing, a full disk, a name that is not
+// a file, and a link planted in a shared folder.
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -58,9 +60,6 @@ TEST(FileReasons, OpenSaysWhatIsWrongWithTheFile)
 {
     TempFolder folder;
     EXPECT_EQ(OpenRefusal(folder.File("missing.kpj")), "The file does not exist.");
-    EXPECT_EQ(OpenRefusal(folder.Path().string()), "The name is a folder, not a file.");
-    ASSERT_EQ(::mkfifo(folder.File("pipe.kpj").c_str(), 0600), 0);
-    EXPECT_EQ(OpenRefusal(folder.File("pipe.kpj")), "The name is not an ordinary file.");
 
     const std::string good = EncodeRecord(NewProjectRecord(0));
     WriteBytes(folder.File("short.kpj"), "abc");
@@ -103,12 +102,35 @@ TEST(FileReasons, OpenSaysWhenTheUserMayNotReadTheFile)
     EXPECT_EQ(SaveRefusal(path), "You may not read this file.");
 }
 
+// Open and save at a name that is not an ordinary file: a folder says so; a
+// FIFO (opened without waiting for a writer), a socket (which cannot be
+// opened at all) and a device are not ordinary files.
+TEST(FileReasons, ANameThatIsNotAFileIsNamedSo)
+{
+    TempFolder folder;
+    ASSERT_EQ(::mkfifo(folder.File("pipe.kpj").c_str(), 0600), 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    folder.File("socket.kpj").copy(address.sun_path, sizeof address.sun_path - 1);
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_EQ(::bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ::close(socket);
+    const char* notAFile = "The name is not an ordinary file.";
+    for (const auto& [path, reason] : {std::pair{folder.Path().string(), "The name is a folder, "
+                                                                         "not a file."},
+                                       std::pair{folder.File("pipe.kpj"), notAFile},
+                                       std::pair{folder.File("socket.kpj"), notAFile},
+                                       std::pair{std::string("/dev/null"), notAFile}}) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(OpenRefusal(path), reason);
+        EXPECT_EQ(SaveRefusal(path), reason);
+    }
+}
+
 TEST(FileReasons, SaveSaysWhyItCannotWrite)
 {
     TempFolder folder;
     EXPECT_EQ(SaveRefusal(folder.File("no/such/folder.kpj")), "The folder does not exist.");
-    std::filesystem::create_directory(folder.File("dir.kpj"));
-    EXPECT_EQ(SaveRefusal(folder.File("dir.kpj")), "The name is a folder, not a file.");
 
     ProjectRecord bad = NewProjectRecord(0);
     bad.DesignLife = 500;
