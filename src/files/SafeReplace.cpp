@@ -114,6 +114,16 @@ bool CopyRange(int from, int to, int64_t begin, int64_t end, char* block, int64_
     return true;
 }
 
+// Gives the file `fd` the owner and group of the file it replaces, or where
+// that is not allowed its group alone (a member of the group may); false when
+// neither is allowed (another user's file, an id the file system cannot map,
+// root squashed on a network share), which only leaves the file the user's.
+// Before the mode is set: a change of owner clears set-ID bits.
+bool TakeOwner(int fd, const FileToReplace& old)
+{
+    return ::fchown(fd, old.owner, old.group) == 0 || ::fchown(fd, -1, old.group) == 0;
+}
+
 void SyncFolder(int folder)
 {
     FileHandle dir(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -323,7 +333,9 @@ bool OpenFileToReplace(const WalkedPath& where, FileToReplace& old, std::string&
     if (::faccessat(folder, name, W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0)
         return Failed(why, FileUse::Write);
     old.length = static_cast<int64_t>(info.st_size);
-    old.mode = info.st_mode & 07777;
+    old.mode = info.st_mode & 0777;
+    old.owner = info.st_uid;
+    old.group = info.st_gid;
     return true;
 }
 
@@ -390,9 +402,11 @@ bool FileReplacement::Commit(std::string& why)
         why = SystemErrorReason(EISDIR, FileUse::Write);
         return false;
     }
-    if ((old_.file.IsOpen() && ::fchmod(temp_->Get(), old_.mode) != 0) ||
-        !temp_->RenameOver(where_.name, old_.file.IsOpen()))
-        return Failed(why, FileUse::Folder);
+    if (old_.file.IsOpen()) {
+        TakeOwner(temp_->Get(), old_);
+        if (::fchmod(temp_->Get(), old_.mode) != 0) return Failed(why, FileUse::Folder);
+    }
+    if (!temp_->RenameOver(where_.name, old_.file.IsOpen())) return Failed(why, FileUse::Folder);
     temp_.reset();
     SyncFolder(where_.folder.Get());
     return true;

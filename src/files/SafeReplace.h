@@ -23,7 +23,9 @@ struct FileToReplace
 {
     FileHandle file;
     int64_t length = 0; // bytes
-    mode_t mode = 0;    // permission bits
+    mode_t mode = 0;    // permission bits, without set-ID or sticky bits
+    uid_t owner = 0;
+    gid_t group = 0;
 };
 
 // Opens the file `where` leads to for a replacement. A missing file is a new
@@ -40,10 +42,12 @@ bool OpenFileToReplace(const WalkedPath& where, FileToReplace& old, std::string&
 // removing the temporary files that interrupted replacements of the same
 // file left behind. The new contents go into the temporary file, by
 // WritePatched or by any writer given TempPath. Commit gives it the old
-// file's permission bits (a new file has the system's mode for new files,
-// 0666 less the umask), flushes it to disk, renames it over the file and
-// flushes the folder. Until then the old file is as it was; a replacement
-// dropped uncommitted removes its temporary file. Every failure sets `why`.
+// file's owner and group where the system allows (else the group alone, else
+// neither: the save goes on) and then its permission bits, never set-ID or
+// sticky bits, which no project file or PDF needs (a new file has the
+// system's mode for new files, 0666 less the umask); it flushes the file to
+// disk, renames it over the file and flushes the folder. Until then the old file is as it was; a
+// replacement dropped uncommitted removes its temporary file. Every failure sets `why`.
 class FileReplacement
 {
   public:
