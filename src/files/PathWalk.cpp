@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <deque>
@@ -30,7 +31,29 @@ void PushParts(const std::string& path, std::deque<std::string>& parts)
     parts.insert(parts.begin(), own.begin(), own.end());
 }
 
-// The folder a walk stands in, by descriptor and by a path without links.
+bool IsSharedFolder(mode_t mode)
+{
+    constexpr mode_t Shared = S_ISVTX | S_IWOTH;
+    return (mode & Shared) == Shared;
+}
+
+// A folder of the chain a walk stands in.
+struct ChainFolder
+{
+    dev_t device = 0;
+    ino_t inode = 0;
+    mode_t mode = 0;
+    uid_t owner = 0;
+    bool known = false; // false: above a folder whose parent could not be opened
+};
+
+ChainFolder ChainFolderOf(const struct stat& info)
+{
+    return {info.st_dev, info.st_ino, info.st_mode, info.st_uid, true};
+}
+
+// The folder a walk stands in, by descriptor and by a path without links,
+// with the chain of folders from "/" down to it.
 class WalkFolder
 {
   public:
@@ -39,21 +62,42 @@ class WalkFolder
         absolute_ = absolute;
         parts_.clear();
         folder_.Reset(::open(absolute ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
-        return folder_.IsOpen();
+        return folder_.IsOpen() && Climb();
     }
-    bool Enter(const std::string& name)
+    // Enters the folder `entry` (its descriptor, taken over, and `info`),
+    // named `name` in the folder the walk stands in.
+    void Enter(FileHandle& entry, const std::string& name, const struct stat& info)
     {
-        const int next =
-            ::openat(folder_.Get(), name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (next < 0) return false;
-        folder_.Reset(next);
-        if (name != "..")
-            parts_.push_back(name);
-        else if (!parts_.empty() && parts_.back() != "..")
+        folder_.Reset(entry.Get());
+        entry.Release();
+        parts_.push_back(name);
+        chain_.push_back(ChainFolderOf(info));
+    }
+    bool Up()
+    {
+        const int parent = ::openat(folder_.Get(), "..", O_PATH | O_DIRECTORY | O_CLOEXEC);
+        if (parent < 0) return false;
+        folder_.Reset(parent);
+        if (!parts_.empty() && parts_.back() != "..")
             parts_.pop_back();
         else if (!absolute_)
-            parts_.push_back(name); // above the folder the walk began in
-        return true;
+            parts_.push_back(".."); // above the folder the walk began in
+        if (chain_.size() > 1) chain_.pop_back();
+        // A folder moved meanwhile has another parent: the chain is found again.
+        struct stat info
+        {
+        };
+        if (::fstat(folder_.Get(), &info) != 0) return false;
+        const ChainFolder& back = chain_.back();
+        return (back.device == info.st_dev && back.inode == info.st_ino) || Climb();
+    }
+    bool Refuses(uid_t linkOwner) const
+    {
+        const ChainFolder& here = chain_.back();
+        const bool onSharedGround = std::any_of(chain_.begin(), chain_.end() - 1, [](auto& f) {
+            return !f.known || IsSharedFolder(f.mode);
+        });
+        return IsPlantedLink(here.mode, here.owner, onSharedGround, linkOwner, ::geteuid());
     }
     int Get() const { return folder_.Get(); }
     std::string Path() const
@@ -74,8 +118,36 @@ class WalkFolder
     }
 
   private:
+    // The chain from "/" down to the folder, found by opening ".." upwards;
+    // a parent that cannot be opened stands for folders that may be shared.
+    bool Climb()
+    {
+        chain_.clear();
+        FileHandle at(::fcntl(folder_.Get(), F_DUPFD_CLOEXEC, 0));
+        struct stat info
+        {
+        };
+        if (!at.IsOpen() || ::fstat(at.Get(), &info) != 0) return false;
+        for (;;) {
+            chain_.push_back(ChainFolderOf(info));
+            at.Reset(::openat(at.Get(), "..", O_PATH | O_DIRECTORY | O_CLOEXEC));
+            struct stat parent
+            {
+            };
+            if (!at.IsOpen() || ::fstat(at.Get(), &parent) != 0) {
+                chain_.push_back({});
+                break;
+            }
+            if (parent.st_dev == info.st_dev && parent.st_ino == info.st_ino) break; // "/"
+            info = parent;
+        }
+        std::reverse(chain_.begin(), chain_.end());
+        return true;
+    }
+
     FileHandle folder_;
     std::vector<std::string> parts_;
+    std::vector<ChainFolder> chain_;
     bool absolute_ = false;
 };
 
@@ -85,11 +157,11 @@ bool Refused(std::string& why, std::string reason)
     return false;
 }
 
-// The target of the link `name` in `folder`.
-bool ReadLink(int folder, const std::string& name, std::string& target, std::string& why)
+// The target of the link open as `link` (O_PATH | O_NOFOLLOW).
+bool ReadLink(int link, std::string& target, std::string& why)
 {
     std::vector<char> buffer(PATH_MAX + 1);
-    const ssize_t size = ::readlinkat(folder, name.c_str(), buffer.data(), buffer.size());
+    const ssize_t size = ::readlinkat(link, "", buffer.data(), buffer.size());
     if (size <= 0 || static_cast<size_t>(size) >= buffer.size())
         return Refused(why, SystemErrorReason(size < 0 ? errno : ENOENT, FileUse::Read));
     target.assign(buffer.data(), static_cast<size_t>(size));
@@ -108,8 +180,16 @@ std::string WalkReason(int error, FileUse use)
 bool IsAnotherUsersInSharedFolder(mode_t folderMode, uid_t folderOwner, uid_t entryOwner,
                                   uid_t user)
 {
-    constexpr mode_t Shared = S_ISVTX | S_IWOTH;
-    return (folderMode & Shared) == Shared && entryOwner != user && entryOwner != folderOwner;
+    return IsSharedFolder(folderMode) && entryOwner != user && entryOwner != folderOwner;
+}
+
+bool IsPlantedLink(mode_t folderMode, uid_t folderOwner, bool onSharedGround, uid_t linkOwner,
+                   uid_t user)
+{
+    if (linkOwner == user) return false;
+    if (!onSharedGround && IsSharedFolder(folderMode))
+        return IsAnotherUsersInSharedFolder(folderMode, folderOwner, linkOwner, user);
+    return (onSharedGround || (folderMode & S_IWOTH)) && linkOwner != 0;
 }
 
 bool IsAnotherUsersInSharedFolder(int folder, uid_t entryOwner)
@@ -147,27 +227,34 @@ bool WalkPath(const std::string& path, WalkedPath& out, std::string& why, FileUs
         const bool last = parts.empty();
         if (last && (name == "." || name == "..")) return folder.MoveTo(out, name);
         if (name == ".") continue;
+        if (name == "..") {
+            if (!folder.Up()) return Refused(why, WalkReason(errno, use));
+            continue;
+        }
+        // The entry itself, a link unfollowed: what is checked is what is read.
+        FileHandle entry(::openat(folder.Get(), name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
         struct stat info
         {
         };
-        if (::fstatat(folder.Get(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (!entry.IsOpen() || ::fstat(entry.Get(), &info) != 0) {
             if (last && errno == ENOENT) return folder.MoveTo(out, name); // a file to be made
             return Refused(why, WalkReason(errno, use));
         }
         if (S_ISLNK(info.st_mode)) {
             if (++hops > MaxLinkHops) return Refused(why, SystemErrorReason(ELOOP, use));
-            if (IsAnotherUsersInSharedFolder(folder.Get(), info.st_uid))
+            if (folder.Refuses(info.st_uid))
                 return Refused(why, last ? PlantedLinkReason() : PlantedFolderLinkReason());
             if (last && !followName) return folder.MoveTo(out, name);
             std::string target;
-            if (!ReadLink(folder.Get(), name, target, why)) return false;
+            if (!ReadLink(entry.Get(), target, why)) return false;
             PushParts(target, parts);
             if (target.front() == '/' && !folder.Start(true))
                 return Refused(why, WalkReason(errno, use));
             continue;
         }
         if (last) return folder.MoveTo(out, name);
-        if (!folder.Enter(name)) return Refused(why, WalkReason(errno, use));
+        if (!S_ISDIR(info.st_mode)) return Refused(why, WalkReason(ENOTDIR, use));
+        folder.Enter(entry, name, info);
     }
     return Refused(why, SystemErrorReason(ENOENT, use)); // not reached: the last part returns
 }

@@ -2,8 +2,8 @@
 // walks it, so that no link is followed that the program has not looked at:
 // ".", "..", repeated slashes and links (absolute and relative, in chains)
 // lead to the file the kernel would reach, and a ".." after a followed link
-// goes to the parent of the link's target. A link that another user planted
-// in a shared folder is refused wherever it lies in the path.
+// goes to the parent of the link's target. A link that another user may
+// have planted is refused wherever it lies in the path (IsPlantedLink).
 #pragma once
 
 #include <sys/types.h>
@@ -15,18 +15,29 @@
 
 namespace vemora {
 
-// Whether an entry of a folder (a link the walk would follow, a file a save
-// would replace) is another user's in a shared folder, as the kernel's
-// fs.protected_symlinks and fs.protected_regular=1 rules see it: the folder
-// (`folderMode`, `folderOwner`) is sticky and world-writable, and the entry's
-// owner is neither `user` nor the folder's owner. Another user may have put
-// such an entry there to lead the user's save onto a file of theirs, or to
-// read what the user writes into it.
+// Whether an entry of a folder (a file a save would replace, a link) is
+// another user's in a shared folder, as the kernel's fs.protected_symlinks
+// and fs.protected_regular=1 rules see it: the folder (`folderMode`,
+// `folderOwner`) is sticky and world-writable, and the entry's owner is
+// neither `user` nor the folder's owner. Another user may have put such an
+// entry there to lead the user's save onto a file of theirs, or to read what
+// the user writes into it.
 bool IsAnotherUsersInSharedFolder(mode_t folderMode, uid_t folderOwner, uid_t entryOwner,
                                   uid_t user);
 // The same for the open folder `folder` and the effective user; a folder that
 // cannot be looked at counts as a shared folder.
 bool IsAnotherUsersInSharedFolder(int folder, uid_t entryOwner);
+
+// Whether the walk refuses to follow a link that `linkOwner` owns in a folder
+// (`folderMode`, `folderOwner`), since another user may have planted it to
+// lead a save onto a file of the user's. The user's own links are followed.
+// On shared ground (any folder the walk entered below a sticky world-writable
+// folder, which another user may have made and filled) only root's are. In a
+// sticky world-writable folder that is not on shared ground, the kernel's rule
+// (IsAnotherUsersInSharedFolder); in any other world-writable folder, root's
+// only; in every other folder, every link.
+bool IsPlantedLink(mode_t folderMode, uid_t folderOwner, bool onSharedGround, uid_t linkOwner,
+                   uid_t user);
 
 // The path of the file `name` in the folder at `folderPath` ("/" included).
 std::string JoinPath(const std::string& folderPath, const std::string& name);
@@ -45,13 +56,17 @@ struct WalkedPath
 };
 
 // Walks `path` to the folder of its file. The file itself need not exist
-// (a file to be made); every folder before it must. False for a link that
-// is another user's in a shared folder (IsAnotherUsersInSharedFolder), which
-// may have been planted there to lead a save onto a file of the user's; for
-// more than 40 links; and for a folder that cannot be looked at. Every
-// failure sets `why`, the system's refusals worded for `use`. Without
-// `followName` a link at the file's name is the file itself (still refused
-// when planted).
+// (a file to be made); every folder before it must. The walk keeps the chain
+// of folders it stands in, from "/" down (a relative path starts from the
+// current folder's own chain, found by opening ".." upwards), so that it
+// knows which of them lie on shared ground: below a sticky world-writable
+// folder until a ".." climbs above it or an absolute link target starts
+// again at "/". Each link is opened itself, unfollowed, and its owner and
+// target are taken from that descriptor. False for a link IsPlantedLink
+// refuses, for more than 40 links, and for a folder that cannot be looked
+// at. Every failure sets `why`, the system's refusals worded for `use`.
+// Without `followName` a link at the file's name is the file itself (still
+// refused when planted).
 bool WalkPath(const std::string& path, WalkedPath& out, std::string& why, FileUse use,
               bool followName = true);
 

@@ -1,7 +1,7 @@
 // The reason that follows a refused open or save, for each cause a user
 // meets: a missing, unreadable, short or damaged file, a folder that is
-// closed to the user, read-only or missing, a full disk, a name that is not
-// a file, and a link planted in a shared folder.
+// closed to the user, read-only or missing, a full disk, and a name that is
+// not a file.
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
@@ -199,95 +199,6 @@ TEST(FileReasons, SaveSaysWhenTheDiskIsFullOrReadOnly)
     EXPECT_EQ(SaveRefusal(path), "The folder is read-only.");
     EXPECT_EQ(SaveRefusal(folder.File("new.kpj")), "The folder is read-only.");
     EXPECT_EQ(ReadBytes(path), bytes);
-}
-
-// A sticky, world-writable folder like /tmp, made by the test's user.
-class SharedFolder
-{
-  public:
-    SharedFolder() { std::filesystem::permissions(folder_.Path(), perms::all | perms::sticky_bit); }
-    std::string File(const std::string& name) const { return folder_.File(name); }
-    const std::filesystem::path& Path() const { return folder_.Path(); }
-
-  private:
-    TempFolder folder_;
-};
-
-// A link at `link` to `target`, owned by `owner`; false where the test's
-// user may not give a file away.
-bool LinkOwnedBy(const std::string& target, const std::string& link, uid_t owner)
-{
-    std::filesystem::create_symlink(target, link);
-    return ::lchown(link.c_str(), owner, static_cast<gid_t>(-1)) == 0;
-}
-
-TEST(PlantedLinks, ALinkOfAnotherUserInASharedFolderIsNotFollowed)
-{
-    if (const std::string why = test::CannotActAsOtherUser(); !why.empty()) GTEST_SKIP() << why;
-    TempFolder home;
-    const std::string target = home.File("report.kpj");
-    const std::string bytes = test::PatternBytes(33300, 7);
-    WriteBytes(target, bytes);
-
-    SharedFolder shared;
-    const std::string planted = shared.File("project.kpj");
-    ASSERT_TRUE(LinkOwnedBy(target, planted, test::OtherUser));
-    EXPECT_EQ(SaveRefusal(planted),
-              "The name is a link that another user made in a shared folder; it is not followed.");
-    EXPECT_EQ(ReadBytes(target), bytes);
-    EXPECT_TRUE(std::filesystem::is_symlink(planted));
-    // Open refuses it as Save does, even when the file it names is a project.
-    int64_t number = 0;
-    ASSERT_EQ(WriteProjectFile(target, NewProjectRecord(1), number), FileStatus::Ok);
-    EXPECT_EQ(OpenRefusal(planted),
-              "The name is a link that another user made in a shared folder; it is not followed.");
-    WriteBytes(target, bytes);
-
-    // Reached through a link of the user's own elsewhere: refused all the same.
-    const std::string own = home.File("own.kpj");
-    std::filesystem::create_symlink(planted, own);
-    EXPECT_EQ(SaveRefusal(own),
-              "The name is a link that another user made in a shared folder; it is not followed.");
-    EXPECT_EQ(OpenRefusal(own),
-              "The name is a link that another user made in a shared folder; it is not followed.");
-    EXPECT_EQ(ReadBytes(target), bytes);
-}
-
-TEST(PlantedLinks, EveryOtherLinkIsFollowed)
-{
-    if (const std::string why = test::CannotActAsOtherUser(); !why.empty()) GTEST_SKIP() << why;
-    TempFolder home;
-    const std::string target = home.File("report.kpj");
-    int64_t number = 0;
-    const auto savesThrough = [&](const std::string& link) {
-        WriteBytes(target, test::PatternBytes(33300, 7));
-        std::string why;
-        const bool saved =
-            WriteProjectFile(link, NewProjectRecord(1), number, &why) == FileStatus::Ok;
-        return saved && ReadBytes(target).substr(16650) == EncodeRecord(NewProjectRecord(1));
-    };
-
-    SharedFolder shared; // the user's own link there
-    ASSERT_TRUE(LinkOwnedBy(target, shared.File("mine.kpj"), ::geteuid()));
-    EXPECT_TRUE(savesThrough(shared.File("mine.kpj")));
-
-    SharedFolder theirs; // a link of the folder's owner
-    ASSERT_EQ(::chown(theirs.Path().c_str(), test::OtherUser, static_cast<gid_t>(-1)), 0);
-    ASSERT_TRUE(LinkOwnedBy(target, theirs.File("owner.kpj"), test::OtherUser));
-    EXPECT_TRUE(savesThrough(theirs.File("owner.kpj")));
-
-    const std::pair<perms, const char*> folders[] = {
-        {perms::all, "world-writable, not sticky"},
-        {perms::owner_all | perms::others_read | perms::others_exec | perms::sticky_bit,
-         "sticky, not world-writable"},
-    };
-    for (const auto& [mode, name] : folders) {
-        SCOPED_TRACE(name);
-        TempFolder folder;
-        std::filesystem::permissions(folder.Path(), mode);
-        ASSERT_TRUE(LinkOwnedBy(target, folder.File("other.kpj"), test::OtherUser));
-        EXPECT_TRUE(savesThrough(folder.File("other.kpj")));
-    }
 }
 
 } // namespace

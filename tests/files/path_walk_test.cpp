@@ -1,6 +1,6 @@
 // The path walk that every open, save, print and delete goes through: it
-// reaches the file the kernel reaches, and refuses a link another user
-// planted in a shared folder wherever it lies in the path.
+// reaches the file the kernel reaches (the links another user may have
+// planted are the shell's shared-ground test's).
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -16,7 +16,6 @@
 #include "project/ProjectFile.h"
 #include "project/RecordCodec.h"
 #include "project/test_files.h"
-#include "support/PlantedLink.h"
 
 namespace vemora {
 namespace {
@@ -115,63 +114,6 @@ TEST(PathWalk, StopsAfterFortyLinks)
     fs::create_symlink("loop", r + "/loop");
     EXPECT_EQ(WalkedInode(r + "/loop/file", why), 0u);
     EXPECT_EQ(why, SystemErrorReason(ELOOP, FileUse::Read));
-}
-
-// A link another user planted, at the name or at a folder of the path, is
-// refused by open, save, a replacement (the PDF's) and delete alike, and the
-// file it leads to keeps every byte.
-TEST(PathWalk, APlantedLinkAnywhereInThePathIsRefused)
-{
-    if (const std::string why = test::CannotActAsOtherUser(); !why.empty()) GTEST_SKIP() << why;
-    TempFolder root;
-    test::PlantedPaths paths;
-    ASSERT_TRUE(test::PlantBoth(root.Path().string(), "victim.kpj", paths));
-    int64_t number = 0;
-    ASSERT_EQ(WriteProjectFile(paths.victim, NewProjectRecord(1), number), FileStatus::Ok);
-    const std::string bytes = ReadBytes(paths.victim);
-
-    for (const auto& [path, reason] : {std::pair{paths.throughFolder, test::FolderLinkReason()},
-                                       std::pair{paths.atName, test::NameLinkReason()}}) {
-        SCOPED_TRACE(path);
-        std::string why;
-        ProjectRecord rec;
-        EXPECT_EQ(ReadProjectFile(path, rec, number, &why), FileStatus::CannotOpen);
-        EXPECT_EQ(why, reason);
-        EXPECT_EQ(WriteProjectFile(path, NewProjectRecord(0), number, &why),
-                  FileStatus::CannotWrite);
-        EXPECT_EQ(why, reason);
-        FileReplacement pdf;
-        EXPECT_FALSE(pdf.Begin(path, why));
-        EXPECT_EQ(why, reason);
-        EXPECT_FALSE(DeleteFile(path, why));
-        EXPECT_EQ(why, reason);
-        EXPECT_EQ(ReadBytes(paths.victim), bytes);
-    }
-    EXPECT_EQ(test::EntryCount(root.Path()), 2u); // the file and the shared folder
-}
-
-// The user's own links in a shared folder, and the folder owner's, are
-// followed at a folder of the path as at the name.
-TEST(PathWalk, OwnAndFolderOwnersLinksInASharedFolderAreFollowed)
-{
-    if (const std::string why = test::CannotActAsOtherUser(); !why.empty()) GTEST_SKIP() << why;
-    TempFolder root;
-    const std::string r = root.Path().string();
-    test::MakeShared(r + "/mine");
-    fs::create_directory_symlink("..", r + "/mine/d");
-    test::MakeShared(r + "/theirs");
-    ASSERT_EQ(::chown((r + "/theirs").c_str(), test::OtherUser, test::OtherUser), 0);
-    ASSERT_TRUE(test::PlantLink(r + "/theirs", "d", ".."));
-    for (const char* path : {"/mine/d/p.kpj", "/theirs/d/p.kpj"}) {
-        SCOPED_TRACE(path);
-        int64_t number = 0;
-        std::string why;
-        ASSERT_EQ(WriteProjectFile(r + path, NewProjectRecord(0), number, &why), FileStatus::Ok)
-            << why;
-        EXPECT_EQ(ReadBytes(r + "/p.kpj"), EncodeRecord(NewProjectRecord(0)));
-        EXPECT_TRUE(DeleteFile(r + path, why)) << why;
-        EXPECT_FALSE(fs::exists(r + "/p.kpj"));
-    }
 }
 
 // The one rule for a link to follow and a file to replace: another user's

@@ -9,7 +9,6 @@
 #include "pages/PageFrames.h"
 #include "support/FileAccess.h"
 #include "support/PdfPages.h"
-#include "support/PlantedLink.h"
 
 #include <QDir>
 #include <filesystem>
@@ -144,7 +143,8 @@ TEST_F(PrintRunTest, APdfThatCannotBeOpenedNamesTheFileAndTheReason)
                         perms::others_exec; // the other user keeps root's group
     std::filesystem::permissions(closed, perms::owner_read | perms::owner_exec | enter);
     std::filesystem::permissions(folder.Path(), perms::owner_all | enter);
-    MakeShared(shared);
+    std::filesystem::create_directory(shared);
+    std::filesystem::permissions(shared, perms::all | perms::sticky_bit);
     const std::string theirs = shared + "/theirs.pdf";
     WriteBytes(theirs, "their print");
     const bool given = ::chown(theirs.c_str(), OtherUser, static_cast<gid_t>(-1)) == 0;
@@ -216,9 +216,8 @@ TEST_F(PrintRunTest, APdfThatCannotBeFinishedNamesTheFileAndLeavesTheEarlierOne)
 }
 
 // A PDF printed through a link replaces the file the link names and keeps
-// the link, as a project save does; a link another user planted in a shared
-// folder is refused with the save's reason, and its file is left alone.
-TEST_F(PrintRunTest, APdfIsWrittenThroughALinkButNotThroughAPlantedOne)
+// the link, as a project save does.
+TEST_F(PrintRunTest, APdfIsWrittenThroughALinkAndKeepsTheLink)
 {
     const std::string real = folder.File("real.pdf");
     {
@@ -237,44 +236,6 @@ TEST_F(PrintRunTest, APdfIsWrittenThroughALinkButNotThroughAPlantedOne)
     EXPECT_EQ(print(link), "");
     EXPECT_TRUE(std::filesystem::is_symlink(link));
     EXPECT_EQ(readPdfPages(QString::fromStdString(real)).size(), 1u);
-
-    if (const std::string why = CannotActAsOtherUser(); !why.empty()) GTEST_SKIP() << why;
-    const std::string shared = folder.File("shared");
-    std::filesystem::create_directory(shared);
-    std::filesystem::permissions(shared,
-                                 std::filesystem::perms::all | std::filesystem::perms::sticky_bit);
-    const std::string planted = shared + "/report.pdf";
-    std::filesystem::create_symlink(real, planted);
-    ASSERT_EQ(::lchown(planted.c_str(), OtherUser, static_cast<gid_t>(-1)), 0);
-    const auto before = std::filesystem::last_write_time(real);
-    EXPECT_EQ(print(planted),
-              "Could not open the file \"" + planted + "\".\n" + PlantedLinkReason());
-    EXPECT_EQ(std::filesystem::last_write_time(real), before);
-    EXPECT_TRUE(std::filesystem::is_symlink(planted));
-}
-
-// Print to File through a link another user planted at a folder of the path
-// or at the name: refused with its reason, the PDF there kept whole.
-TEST_F(PrintRunTest, APdfIsNotWrittenThroughALinkPlantedAnywhereInItsPath)
-{
-    if (const std::string why = CannotActAsOtherUser(); !why.empty()) GTEST_SKIP() << why;
-    PlantedPaths paths;
-    ASSERT_TRUE(PlantBoth(folder.Path().string(), "victim.pdf", paths));
-    {
-        QFile earlier(QString::fromStdString(paths.victim));
-        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
-        earlier.write("an earlier print");
-    }
-    for (const auto& [path, reason] : {std::pair{paths.throughFolder, FolderLinkReason()},
-                                       std::pair{paths.atName, NameLinkReason()}}) {
-        SCOPED_TRACE(path);
-        QPrinter printer(QPrinter::HighResolution);
-        PrinterPageDevice::setUpPdf(printer, QString::fromStdString(path));
-        PrinterPageDevice pdf(printer);
-        EXPECT_EQ(RunPrint(ctx, pdf, 1, Only({ReportBox::General})).value_or("").toStdString(),
-                  "Could not open the file \"" + path + "\".\n" + reason);
-        EXPECT_EQ(ReadBytes(paths.victim), "an earlier print");
-    }
 }
 
 // While a PDF is printed its file has no name in the folder, so that a print

@@ -436,59 +436,6 @@ TEST_F(ProjectFilesTest, ASaveOntoAFullDiskSaysSo)
     EXPECT_EQ(Bytes("p.kpj"), before);
 }
 
-TEST_F(ProjectFilesTest, ASaveThroughALinkPlantedInASharedFolderIsRefused)
-{
-    if (const std::string why = CannotActAsOtherUser(); !why.empty()) GTEST_SKIP() << why;
-    FillGravity();
-    ASSERT_TRUE(SaveAs("p.kpj"));
-    const QByteArray before = Bytes("p.kpj");
-    QTemporaryDir shared;
-    QFile::setPermissions(shared.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                             QFileDevice::ExeOwner | QFileDevice::ReadOther |
-                                             QFileDevice::WriteOther | QFileDevice::ExeOther);
-    ASSERT_EQ(::chmod(shared.path().toLocal8Bit().constData(), 01777), 0);
-    const QString planted = shared.filePath(QStringLiteral("plan.kpj"));
-    ASSERT_TRUE(QFile::link(path("p.kpj"), planted));
-    ASSERT_EQ(::lchown(planted.toLocal8Bit().constData(), OtherUser, gid_t(-1)), 0);
-
-    w->txtBRWL->setText(QStringLiteral("3"));
-    scripted.files.push_back(planted);
-    SaveProjectAs(ctx);
-    EXPECT_EQ(scripted.lastMessage(), "Can't Save the project !\nThe name is a link that another "
-                                      "user made in a shared folder; it is not followed.");
-    EXPECT_EQ(Bytes("p.kpj"), before);
-    EXPECT_EQ(ctx.store.ProjectFilePath, path("p.kpj").toStdString());
-
-    // A link of the user's own in the same folder is followed.
-    const QString own = shared.filePath(QStringLiteral("own.kpj"));
-    ASSERT_TRUE(QFile::link(path("p.kpj"), own));
-    scripted.files.push_back(own);
-    SaveProjectAs(ctx);
-    EXPECT_EQ(ctx.store.EndReservoirLevel, 3.0f);
-    EXPECT_NE(Bytes("p.kpj"), before);
-}
-
-// Open refuses the planted link as Save does, with Save's reason, and the
-// project open stays as it was.
-TEST_F(ProjectFilesTest, AnOpenThroughALinkPlantedInASharedFolderIsRefused)
-{
-    if (const std::string why = CannotActAsOtherUser(); !why.empty()) GTEST_SKIP() << why;
-    FillGravity();
-    ASSERT_TRUE(SaveAs("p.kpj"));
-    ASSERT_TRUE(SaveAs("other.kpj"));
-    QTemporaryDir shared;
-    ASSERT_EQ(::chmod(shared.path().toLocal8Bit().constData(), 01777), 0);
-    const QString planted = shared.filePath(QStringLiteral("plan.kpj"));
-    ASSERT_TRUE(QFile::link(path("p.kpj"), planted));
-    ASSERT_EQ(::lchown(planted.toLocal8Bit().constData(), OtherUser, gid_t(-1)), 0);
-
-    scripted.files.push_back(planted);
-    OpenProject(ctx);
-    EXPECT_EQ(scripted.lastMessage(), " Can't open project !\nThe name is a link that another "
-                                      "user made in a shared folder; it is not followed.");
-    EXPECT_EQ(ctx.store.ProjectFilePath, path("other.kpj").toStdString());
-}
-
 // Another program replaced the project file after it was opened: a save asks
 // before it writes over it. Cancel writes nothing, Yes writes, No saves under
 // another name through Save As; a file gone meanwhile is written unasked.

@@ -1,14 +1,12 @@
-// A link that another user plants in a shared folder, as an attacker would:
-// a child process drops to the user "nobody" and makes it. The suite runs as
-// root; a user who cannot change to another user cannot plant one.
+// Folders and links that another user makes, as an attacker would: shell
+// commands that the user "nobody" runs (through setpriv), beside those of
+// the test's own user. The suite runs as root; only root may act as another
+// user.
 #pragma once
 
-#include <grp.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -16,56 +14,44 @@
 
 namespace vemora::test {
 
-// Makes `folder` sticky and world-writable, like /tmp.
-inline void MakeShared(const std::string& folder)
+// A fresh folder that "nobody" may enter, made under "/" so that no sticky
+// world-writable folder such as /tmp stands above it: shared ground starts
+// only where a test makes it. Removed with everything in it.
+class OpenGround
 {
-    std::filesystem::create_directories(folder);
-    ::chmod(folder.c_str(), 01777);
-}
-
-// The link `name` in `folder` to `target` (relative to the folder where it is
-// relative), made by the user "nobody"; false where it could not be made.
-inline bool PlantLink(const std::string& folder, const std::string& name, const std::string& target)
-{
-    std::fflush(nullptr);
-    const pid_t pid = ::fork();
-    if (pid < 0) return false;
-    if (pid == 0) {
-        // The folder is entered before the user changes: the folders above it
-        // may be closed to others.
-        const bool planted = ::chdir(folder.c_str()) == 0 && ::setgroups(0, nullptr) == 0 &&
-                             ::setresgid(OtherUser, OtherUser, OtherUser) == 0 &&
-                             ::setresuid(OtherUser, OtherUser, OtherUser) == 0 &&
-                             ::symlink(target.c_str(), name.c_str()) == 0;
-        ::_exit(planted ? 0 : 1);
-    }
-    int status = 0;
-    if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return false;
-    struct stat info
+  public:
+    OpenGround()
     {
-    };
-    const std::string link = folder + "/" + name;
-    return ::lstat(link.c_str(), &info) == 0 && S_ISLNK(info.st_mode) && info.st_uid == OtherUser;
-}
+        std::string pattern = "/vemora-ground-XXXXXX";
+        if (::mkdtemp(pattern.data()) && ::chmod(pattern.c_str(), 0755) == 0) path_ = pattern;
+    }
+    ~OpenGround()
+    {
+        std::error_code ec;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+    }
+    OpenGround(const OpenGround&) = delete;
+    OpenGround& operator=(const OpenGround&) = delete;
+    const std::string& Path() const { return path_; }
+    std::string File(const std::string& name) const { return path_ + "/" + name; }
 
-// A project file and the two ways another user leads a path onto it from a
-// shared folder beside it: `sticky/d/victim` through a planted link to the
-// folder (".."), and `sticky/victim` through a planted link at the name.
-struct PlantedPaths
-{
-    std::string victim, throughFolder, atName;
+  private:
+    std::string path_;
 };
 
-inline bool PlantBoth(const std::string& folder, const std::string& name, PlantedPaths& paths)
+// Runs the shell commands `commands` (no single quote in them) in `folder`,
+// which they know as $BASE, as the test's user or as "nobody" without any
+// group but its own; true when every command succeeded.
+inline bool RunIn(const std::string& folder, const std::string& commands, bool asNobody)
 {
-    const std::string sticky = folder + "/sticky";
-    MakeShared(sticky);
-    paths = {folder + "/" + name, sticky + "/d/" + name, sticky + "/" + name};
-    return PlantLink(sticky, "d", "..") && PlantLink(sticky, name, "../" + name);
+    const std::string command =
+        "cd '" + folder + "' && BASE='" + folder + "' " +
+        (asNobody ? "setpriv --reuid=nobody --regid=nogroup --clear-groups " : "") + "sh -ec '" +
+        commands + "'";
+    return std::system(command.c_str()) == 0;
 }
 
-// The reasons a refusal gives for each.
+// The reasons a refused link gives, at a folder of the path and at the name.
 inline const char* FolderLinkReason()
 {
     return "The path goes through a link that another user made in a shared folder; it is not "

@@ -1,5 +1,4 @@
-// The command-line tools through a link that another user planted in a
-// shared folder, and a print-tool run killed part-way through its PDF.
+// A print-tool run killed part-way through its PDF.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -12,7 +11,6 @@
 
 #include "../project/test_files.h"
 #include "ChildProgram.h"
-#include "support/PlantedLink.h"
 
 namespace vemora {
 namespace {
@@ -50,41 +48,6 @@ bool EndsAsAWholePdf(const std::string& bytes)
 {
     return bytes.starts_with("%PDF-") && bytes.size() > 64 &&
            bytes.substr(bytes.size() - 64).find("%%EOF") != std::string::npos;
-}
-
-// kpj-tool and print-tool refuse a path through a planted link, at a folder
-// of the path or at the name, with its reason, and the file it leads to
-// keeps every byte.
-TEST(PlantedLinkTools, KpjToolAndPrintToolRefuseAPlantedLink)
-{
-    if (const std::string why = test::CannotActAsOtherUser(); !why.empty()) GTEST_SKIP() << why;
-    test::TempFolder folder, logs;
-    test::PlantedPaths kpj, pdf;
-    ASSERT_TRUE(test::PlantBoth(folder.Path().string(), "victim.kpj", kpj));
-    ASSERT_TRUE(test::PlantLink(folder.File("sticky"), "victim.pdf", "../victim.pdf"));
-    pdf = {folder.File("victim.pdf"), folder.File("sticky/d/victim.pdf"),
-           folder.File("sticky/victim.pdf")};
-    std::filesystem::copy_file(Example, kpj.victim);
-    test::WriteBytes(pdf.victim, "an earlier print");
-    const std::string project = test::ReadBytes(kpj.victim);
-
-    for (const bool atName : {false, true}) {
-        SCOPED_TRACE(atName ? "at the name" : "at a folder");
-        const std::string reason = atName ? test::NameLinkReason() : test::FolderLinkReason();
-        const ProgramRun made =
-            RunProgram(KpjTool, {"new", atName ? kpj.atName : kpj.throughFolder}, logs);
-        EXPECT_EQ(made.status, 1 << 8) << made.err;
-        EXPECT_NE(made.err.find(reason), std::string::npos) << made.err;
-        const ProgramRun dumped =
-            RunProgram(KpjTool, {"dump", atName ? kpj.atName : kpj.throughFolder}, logs);
-        EXPECT_NE(dumped.err.find(reason), std::string::npos) << dumped.err;
-        const ProgramRun printed = RunProgram(
-            PrintTool, {kpj.victim, atName ? pdf.atName : pdf.throughFolder, "General"}, logs);
-        EXPECT_EQ(printed.status, 1 << 8) << printed.err;
-        EXPECT_NE(printed.err.find(reason), std::string::npos) << printed.err;
-        EXPECT_EQ(test::ReadBytes(kpj.victim), project);
-        EXPECT_EQ(test::ReadBytes(pdf.victim), "an earlier print");
-    }
 }
 
 // print-tool killed (as kill -9 does) once page k is written, for the first
