@@ -259,6 +259,35 @@ TEST(Layers, OnlyTimesFontNamesTheFaceInCode)
     EXPECT_TRUE(wrong.empty()) << "the face named outside TimesFont.h:" << Lines(wrong);
 }
 
+// A file the user names is opened, made, replaced or removed only through
+// the path walk of src/files, which refuses the links another user planted;
+// a direct open elsewhere would be a route around it. The exceptions open
+// the program's own files: the help pages and the guide beside the program,
+// and the print's own temporary PDF once the walk has made it.
+TEST(Layers, OnlyTheFilesFolderOpensAFileByItsPath)
+{
+    // An openat from a walked folder's descriptor is the walk's own route.
+    const std::regex open(R"((^|[^\w>])::(open|creat|unlink|rename)\s*\(|openat\(\s*AT_FDCWD|)"
+                          R"(fopen\(|std::[io]?fstream|\bQ(File|SaveFile|PdfWriter)\b[^:]|)"
+                          R"(QFile::(copy|remove|rename)|setOutputFileName\s*\()");
+    const std::set<std::string> ownFiles = {"HelpWindow.cpp", "PrinterPageDevice.cpp",
+                                            "frmPDFView.cpp"};
+    std::vector<std::string> wrong;
+    int ownLines = 0;
+    for (const fs::path& file : SourceFiles(SourceDir / "src")) {
+        if (FolderOf(file) == "files") continue;
+        const std::vector<std::string> found = Matches(file, open, OutsideComment);
+        if (ownFiles.count(file.filename().string()))
+            ownLines += static_cast<int>(found.size());
+        else
+            wrong.insert(wrong.end(), found.begin(), found.end());
+    }
+    EXPECT_GT(ownLines, 2); // the pattern still finds the opens it allows
+    EXPECT_TRUE(wrong.empty()) << "a file opened by its path outside src/files; go through "
+                                  "WalkPath, ReadProjectFile or FileReplacement:"
+                               << Lines(wrong);
+}
+
 // ---- Sizes ---------------------------------------------------------------------
 
 constexpr int MaxFileLines = 600;
