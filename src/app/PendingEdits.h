@@ -12,8 +12,9 @@ namespace vemora {
 struct AppContext;
 
 // What a save would make of the input window: the record's bytes, and each
-// box or grid cell that its checks would stop at, named with its text (such
-// a field has no value in the record, so its text stands for it).
+// box or grid cell that its checks would stop at, named with its text and,
+// for a cell, with every text of its table (such a field or table has no
+// value in the record, so its texts stand for it).
 struct SaveImage
 {
     std::string record;

@@ -58,11 +58,12 @@ class InputWindow : public WorkingWindow
 
     // The grid read-backs of the save. Aloud (no `quiet`) a read-back puts its
     // whole table into the store and returns true, or, when a non-empty cell
-    // is not a number, shows a message naming the table, row and column, puts
+    // is not a number or a profile node row lacks its elevation or
+    // accumulated length, shows a message naming the row and column, puts
     // the focus on that cell, leaves the store's table as it was and returns
     // false. Quietly it reads into `quiet->into`, without a message or a focus
-    // move: when a cell is not a number, `quiet->refused` names the table,
-    // cell and text, `into` keeps that table and the result is false.
+    // move: on such a cell `quiet->refused` holds that message and every
+    // text of the table, `into` keeps that table and the result is false.
     virtual bool ReadGrid(InputGrid grid, std::optional<QuietRead> quiet = std::nullopt) = 0;
 
     // What the save reads of the window. The file label's text; a box's text
@@ -89,8 +90,8 @@ class InputWindow : public WorkingWindow
     // The profile's row operations, as the main window's row menu starts
     // them: add a row at the end, insert one before the current row, delete
     // the current or the last row (after a question when the row holds
-    // data). The two that add return whether the row went in and the
-    // profile was read back; the deletes whether a row went. A stand-in
+    // data). The two that add make the added row current, in view, and
+    // return whether it went in; the deletes whether a row went. A stand-in
     // without a profile changes nothing.
     virtual bool AppendProfileRow() { return false; }
     virtual bool InsertProfileRowBefore() { return false; }

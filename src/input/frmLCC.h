@@ -270,8 +270,8 @@ class frmLCC : public QWidget, public InputWindow
     void SetNodeTypeFromCombo();
 
     // --- Profile rows (also reached from the main window's row menu) --------
-    // The two that add a row also read the profile back into the store and
-    // return whether both happened; the deletes return whether a row went.
+    // The two that add a row return whether it went in, the deletes whether
+    // a row went.
     bool AppendProfileRow() override;
     bool InsertProfileRowBefore() override;
     bool DeleteCurrentProfileRow() override;
@@ -416,6 +416,7 @@ class frmLCC : public QWidget, public InputWindow
 
     // Row editing helpers.
     bool RoomForAnotherRow();
+    void TakeAddedRow(int row);
     bool ConfirmRowDeletion(int row);
     void RemoveProfileRow(int row);
 

@@ -195,10 +195,7 @@ void frmLCC::msgProfile_KeyUp(int& keyCode, int)
     const bool pressedHere = enterDown_;
     enterDown_ = false;
     FlexGrid* g = msgProfile;
-    if (!pressedHere || g->Row() != g->Rows() - 1) return;
-    if (!AppendProfileRow()) return;
-    g->setCol(1);
-    g->setRow(g->Rows() - 1);
+    if (pressedHere && g->Row() == g->Rows() - 1) AppendProfileRow();
 }
 
 void frmLCC::msgProfile_DblClick()

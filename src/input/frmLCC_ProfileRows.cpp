@@ -70,6 +70,17 @@ bool frmLCC::RoomForAnotherRow()
     return false;
 }
 
+// The profile goes into the store when it reads whole, without a message:
+// a row just added has no elevation and accumulated length yet, which the
+// save asks for. The added row's elevation becomes the current cell, in
+// view, with the focus, so that the next keys fill it.
+void frmLCC::TakeAddedRow(int row)
+{
+    QString refused;
+    ReadGrid(InputGrid::Profile, QuietRead{ctx.store, refused});
+    cellsProfile->FocusCell(row, 1);
+}
+
 // A new last row with the pipe data of the row before it.
 bool frmLCC::AppendProfileRow()
 {
@@ -78,11 +89,11 @@ bool frmLCC::AppendProfileRow()
     cellsProfile->Close();
     comNode->hide();
     const int n = AddLastRow(g);
-    g->setRow(n);
     for (int c = 3; c <= 6; ++c)
         g->setTextMatrix(n, c, g->TextMatrix(n - 1, c));
     g->setTextMatrix(n, LastDataCol, ShownNodeType("Node"));
-    return ReadGrid(InputGrid::Profile);
+    TakeAddedRow(n);
+    return true;
 }
 
 // The rows from the current one down move one row on; the new row takes the
@@ -106,7 +117,8 @@ bool frmLCC::InsertProfileRowBefore()
     g->setTextMatrix(r, 6, QStringLiteral("0"));
     const char* type = r > 1 ? "Node" : IsPumping(ctx.store) ? "Pumpstation" : "Reservoir";
     g->setTextMatrix(r, LastDataCol, ShownNodeType(type));
-    return ReadGrid(InputGrid::Profile);
+    TakeAddedRow(r);
+    return true;
 }
 
 // A row holding data goes only when the user says so.

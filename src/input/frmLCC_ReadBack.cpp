@@ -1,8 +1,8 @@
 // Reading the six grids back into the store, as the save and the row
 // operations do. A table goes into the store whole or not at all: a cell
-// that holds text which is not a number as a whole stops its read-back with
-// a message naming the table, the row and the column, and puts the focus on
-// that cell.
+// that holds text which is not a number as a whole, or a profile node row
+// without its elevation or accumulated length, stops its read-back with a
+// message naming the row and the column, and puts the focus on that cell.
 #include <QGroupBox>
 #include <QPoint>
 #include <algorithm>
@@ -25,16 +25,44 @@ namespace vemora {
 
 namespace {
 
-// The whole-text rule of every table but the profile: an empty cell and a
-// lone full stop read 0; any other text must be a number as a whole.
-bool ReadWholeCell(const QString& text, float& value)
+// A cell that holds no value: blanks only, or a lone full stop.
+bool IsEmptyCell(const QString& text)
 {
     const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty() || trimmed == QLatin1String(".")) {
+    return trimmed.isEmpty() || trimmed == QLatin1String(".");
+}
+
+// The whole-text rule of every table: an empty cell reads 0; any other
+// text must be a number as a whole.
+bool ReadWholeCell(const QString& text, float& value)
+{
+    if (IsEmptyCell(text)) {
         value = 0;
         return true;
     }
-    return WholeTextNumber(trimmed, value);
+    return WholeTextNumber(text.trimmed(), value);
+}
+
+// The profile's node rows are rows 1 to the last of its first `rows` that
+// holds an elevation or an accumulated length (columns 1 and 2); the empty
+// rows after it (a row Enter added at the end and nobody filled) end the
+// profile.
+int NodeRowCount(const FlexGrid* g, int rows)
+{
+    int count = rows;
+    while (count > 0 && IsEmptyCell(g->TextMatrix(count, 1)) &&
+           IsEmptyCell(g->TextMatrix(count, 2)))
+        --count;
+    return count;
+}
+
+// The first of the elevation and accumulated length that a node row lacks
+// (its column), 0 when it has both.
+int MissingNodeColumn(const FlexGrid* g, int row)
+{
+    for (int c = 1; c <= 2; ++c)
+        if (IsEmptyCell(g->TextMatrix(row, c))) return c;
+    return 0;
 }
 
 // The laying rows and the item of LayingCost each holds.
@@ -88,12 +116,18 @@ void frmLCC::RefuseCell(GridCellEditor* editing, const QString& table, int row, 
 
 // The window with the refused cell's page and panel up, the message over
 // it, then the focus on that cell. Quietly, the message only goes into
-// `quiet`.
+// `quiet`, with every text of the table: a refused table has no value in the
+// record, so its texts stand for it, and an edit of another of its cells
+// still shows as an edit.
 void frmLCC::ShowRefusedCell(GridCellEditor* editing, int row, int col, const QString& message,
                              QString* quiet)
 {
     if (quiet) {
+        const FlexGrid* grid = editing->grid();
         *quiet = message;
+        for (int r = 0; r < grid->Rows(); ++r)
+            for (int c = 0; c < grid->Cols(); ++c)
+                *quiet += QLatin1Char('\t') + grid->TextMatrix(r, c);
         return;
     }
     BringUp(editing->grid());
@@ -108,13 +142,7 @@ bool frmLCC::ReadGrid(InputGrid grid, std::optional<QuietRead> quiet)
     QString* refused = quiet ? &quiet->refused : nullptr;
     switch (grid) {
     case InputGrid::Profile:
-        if (!ReadProfileInto(into, refused)) return false;
-        // Aloud, the profile's current cell goes back to its first.
-        if (!quiet) {
-            msgProfile->setRow(1);
-            msgProfile->setCol(1);
-        }
-        return true;
+        return ReadProfileInto(into, refused);
     case InputGrid::Demand:
         return ReadYearDemand(cellsDemand, into, refused);
     case InputGrid::PumpDemand:
@@ -131,11 +159,11 @@ bool frmLCC::ReadGrid(InputGrid grid, std::optional<QuietRead> quiet)
 
 // Profile: columns 1 to 6 by the whole-text rule, column 7 by the node type
 // names, column 0 as the node number (its row where it is no number). The
-// profile ends before the last rows whose elevation and accumulated length
-// are both empty (the row Enter adds at the end, never filled in); those
-// rows and every node past the grid's rows become empty nodes (999999). A
-// row that holds 999999 in both is refused: the file would end the profile
-// there and lose the rows after it.
+// rows after the node rows, and every node past the grid's rows, become
+// empty nodes (999999). A node row without its elevation or accumulated
+// length is refused, as it would be saved as a node at 0; so is one that
+// holds 999999 in both: the file would end the profile there and lose the
+// rows after it.
 bool frmLCC::ReadProfileInto(ProjectStore& s, QString* quiet)
 {
     FlexGrid* g = msgProfile;
@@ -150,11 +178,16 @@ bool frmLCC::ReadProfileInto(ProjectStore& s, QString* quiet)
         return (*values)[static_cast<size_t>(6 * (r - 1) + c - 1)];
     };
 
-    int count = rows;
-    while (count > 0 && g->TextMatrix(count, 1).trimmed().isEmpty() &&
-           g->TextMatrix(count, 2).trimmed().isEmpty())
-        --count;
-    for (int r = 1; r <= count; ++r)
+    const int count = NodeRowCount(g, rows);
+    for (int r = 1; r <= count; ++r) {
+        if (const int c = MissingNodeColumn(g, r)) {
+            ShowRefusedCell(cellsProfile, r, c,
+                            QStringLiteral("Enter the %1 of row %2 of the profile !")
+                                .arg(g->TextMatrix(0, c).trimmed().toLower())
+                                .arg(r),
+                            quiet);
+            return false;
+        }
         if (IsEndOfProfileMark(value(r, 1), value(r, 2))) {
             ShowRefusedCell(cellsProfile, r, 1,
                             QStringLiteral("The profile table holds 999999 as both the elevation "
@@ -165,6 +198,7 @@ bool frmLCC::ReadProfileInto(ProjectStore& s, QString* quiet)
                             quiet);
             return false;
         }
+    }
 
     Array1<int16_t, MaxNodes> number{};
     Array1<int16_t, MaxNodes> type{};

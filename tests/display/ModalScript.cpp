@@ -7,6 +7,7 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -94,7 +95,8 @@ void ModalScript::poll()
     // The next look is planned first: the action below may run a nested
     // event loop for as long as the window it opened stays up.
     QTimer::singleShot(PollMs, &guard_, [this] { poll(); });
-    QWidget* modal = QApplication::activeModalWidget();
+    QWidget* modal = QApplication::activePopupWidget();
+    if (!modal) modal = QApplication::activeModalWidget();
     if (!modal) {
         sinceProgress_.restart();
         return;
@@ -122,7 +124,8 @@ void ModalScript::poll()
 void ModalScript::closeModals()
 {
     for (int i = 0; i < 20; ++i) {
-        QWidget* modal = QApplication::activeModalWidget();
+        QWidget* modal = QApplication::activePopupWidget();
+        if (!modal) modal = QApplication::activeModalWidget();
         if (!modal) return;
         if (auto* dialog = qobject_cast<QDialog*>(modal))
             dialog->reject();
@@ -158,6 +161,19 @@ ModalScript::Match PageSetupDialog()
 ModalScript::Match FileDialog()
 {
     return [](QWidget* w) { return qobject_cast<QFileDialog*>(w) != nullptr; };
+}
+
+ModalScript::Act ChooseMenuItem(const QString& text)
+{
+    return [text](QWidget* w) {
+        auto* menu = qobject_cast<QMenu*>(w);
+        for (QAction* item : menu ? menu->actions() : QList<QAction*>())
+            if (item->text() == text) {
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+                return;
+            }
+        ADD_FAILURE() << "no menu item " << text.toStdString();
+    };
 }
 
 ModalScript::Act ClickButton(const QString& text)

@@ -1,4 +1,4 @@
-// Answers the modal windows the program opens, one after another, as a user
+// Answers the modal windows and popup menus the program opens, one after another, as a user
 // at the screen would: a timer looks at the active modal window and, when it
 // is the one the next step waits for, acts on it (clicks, types, picks). The
 // step's action may open further modal windows; later steps answer those
@@ -69,6 +69,8 @@ ModalScript::Match PageSetupDialog();
 // Matches the file dialog.
 ModalScript::Match FileDialog();
 
+// In a popup menu: clicks the item that bears `text`.
+ModalScript::Act ChooseMenuItem(const QString& text);
 // Clicks the message box's button that bears `text` ("OK", "&Yes", ...).
 ModalScript::Act ClickButton(const QString& text);
 // What the print dialog showed when it opened.

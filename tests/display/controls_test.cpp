@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -316,6 +317,57 @@ TEST_F(ControlsTest, TheWheelOverTheProfileLeavesItsCellEditorOpen)
         ASSERT_TRUE(WaitFor([&] { return grid->TopRow() == 1; }));
     }
     EXPECT_EQ(grid->TextMatrix(row, 1), QStringLiteral("104198"));
+}
+
+// On a profile scrolled down, Add row and the row menu's "Add a row at the
+// end of the profile" make the row they add current, in view; Delete row
+// then offers that row.
+TEST_F(ControlsTest, AnAddedProfileRowIsCurrentInViewAndOfferedForDeletion)
+{
+    std::vector<Node> nodes;
+    for (int i = 0; i < 40; ++i)
+        nodes.push_back({100.0f - static_cast<float>(i), 100.0f * static_cast<float>(i)});
+    StartUp();
+    OpenThroughMenu(SaveProjectFile(*GravityProject(120, 80, nodes), QStringLiteral("Rows")));
+    ASSERT_TRUE(WaitFor([&] { return Shown(Input()); }));
+    FlexGrid* grid = Input()->msgProfile;
+    ShowPageOf(Input()->sstInput, grid);
+    for (int notch = 0; notch < 8; ++notch) {
+        const int top = grid->TopRow();
+        TurnWheel(grid, -1);
+        ASSERT_TRUE(WaitFor([&] { return grid->TopRow() > top; }));
+    }
+    const int row = grid->TopRow() + 1;
+    const auto current = [&](int r) {
+        return WaitFor([&] {
+            return grid->Row() == r && grid->Col() == 1 && grid->hasFocus() &&
+                   grid->viewport()->geometry().contains(grid->cellRect(r, 1));
+        });
+    };
+    ClickGridCell(grid, row, 2);
+    Click(Input()->sscAdd);
+    EXPECT_TRUE(current(row));
+    EXPECT_EQ(grid->TextMatrix(row, 1), QString());
+
+    ModalScript menu;
+    menu.then(
+        "the row menu", [&](QWidget* w) { return w == main_->mnuFGridRows; },
+        ChooseMenuItem(QStringLiteral("Add a row at the end of the profile")));
+    Run(menu, [&] {
+        QWidget* inner = grid->viewport();
+        QTest::mouseClick(inner, Qt::RightButton, {},
+                          inner->mapFrom(grid, grid->cellRect(row, 0).center()));
+    });
+    EXPECT_TRUE(current(42));
+
+    QString offered;
+    ModalScript deletion;
+    deletion.then("the delete row window", Named(QStringLiteral("frmDeleteRow")), [&](QWidget* w) {
+        offered = w->findChild<QLabel*>(QStringLiteral("lblDelete0"))->text();
+        ClickButton(QStringLiteral("&No"))(w);
+    });
+    Run(deletion, [&] { Click(Input()->sscDelete); });
+    EXPECT_EQ(offered, QStringLiteral("42"));
 }
 
 // The system-type dialog from the keyboard: Alt+C continues and Alt+N

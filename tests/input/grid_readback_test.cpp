@@ -128,9 +128,9 @@ TEST_F(GridReadBackTest, ProfileCountEndsOnlyAtTheEmptyMarker)
 
 // The last rows with neither elevation nor accumulated length (a row Enter
 // added and nobody filled) end the profile instead of becoming nodes at 0
-// and 0; such a row higher up is a node at 0 and 0. A row of 999999 and
-// 999999, in any form, is the file's end mark: it is refused, as the file
-// would end the profile there and lose the rows after it.
+// and 0. A row of 999999 and 999999, in any form, is the file's end mark: it
+// is refused, as the file would end the profile there and lose the rows
+// after it.
 TEST_F(GridReadBackTest, EmptyLastRowsEndTheProfileAndTheEndMarkIsRefused)
 {
     main->show();
@@ -144,19 +144,11 @@ TEST_F(GridReadBackTest, EmptyLastRowsEndTheProfileAndTheEndMarkIsRefused)
         g->setTextMatrix(r, 2, r <= 2 ? QString::number(10 * r) : QStringLiteral(" "));
         g->setTextMatrix(r, 3, QStringLiteral("300"));
     }
-    g->setTextMatrix(4, 1, QStringLiteral("7"));
-    ASSERT_TRUE(w->ReadGrid(InputGrid::Profile));
-    EXPECT_EQ(s.NodeCount, 4);
-    EXPECT_EQ(s.NodeElevation[3], 0.0f);
-    EXPECT_EQ(s.NodeAccumulatedLength[3], 0.0f);
-    EXPECT_EQ(s.NodeElevation[4], 7.0f);
-    EXPECT_EQ(s.NodeElevation[5], UnusedNode);
-    EXPECT_EQ(s.NodeAccumulatedLength[5], UnusedNode);
-    EXPECT_EQ(s.PipeDiameter[5], 300.0f);
-    g->setTextMatrix(4, 1, QString());
     ASSERT_TRUE(w->ReadGrid(InputGrid::Profile));
     EXPECT_EQ(s.NodeCount, 2);
     EXPECT_EQ(s.NodeElevation[3], UnusedNode);
+    EXPECT_EQ(s.NodeAccumulatedLength[5], UnusedNode);
+    EXPECT_EQ(s.PipeDiameter[5], 300.0f);
     w->FillProfileGrid();
     EXPECT_EQ(g->Rows(), 3);
 
@@ -205,7 +197,6 @@ TEST_F(GridReadBackTest, ProfileCellsReadByTheWholeTextAndNodeTypeRules)
     g->setTextMatrix(1, 7, "Pumpstation");
     g->setTextMatrix(2, 0, " 2");
     g->setTextMatrix(2, 7, "pumpstation");
-    g->setCol(4);
     ASSERT_TRUE(w->ReadGrid(InputGrid::Profile));
     const ProjectStore& s = ctx.store;
     EXPECT_EQ(s.NodeNumber[1], 1);
@@ -217,8 +208,6 @@ TEST_F(GridReadBackTest, ProfileCellsReadByTheWholeTextAndNodeTypeRules)
     EXPECT_EQ(s.NodeTypeCode[1], 2);
     EXPECT_EQ(s.NodeTypeCode[2], 0);
     EXPECT_EQ(s.NodeElevation[3], UnusedNode);
-    EXPECT_EQ(g->Row(), 1);
-    EXPECT_EQ(g->Col(), 1);
 }
 
 // Text that is not wholly a number, in any number column of the profile, is

@@ -116,8 +116,6 @@ TEST_F(ProfileRowsTest, AppendTakesThePipeOfTheLastRow)
     EXPECT_EQ(ctx.store.NodeCount, 3);
     EXPECT_EQ(ctx.store.NodeElevation[4], UnusedNode);
     EXPECT_EQ(ctx.store.PipeDiameter[4], 450.0f);
-    EXPECT_EQ(g->Row(), 1);
-    EXPECT_EQ(g->Col(), 1);
 }
 
 TEST_F(ProfileRowsTest, InsertAtRowThreeOfFive)
@@ -136,9 +134,8 @@ TEST_F(ProfileRowsTest, InsertAtRowThreeOfFive)
     EXPECT_EQ(Cell(3, 3), "250");
     EXPECT_EQ(Cell(3, 6), "0");
     EXPECT_EQ(Cell(3, 7), QString::fromStdString(NodeTypeNames(0)));
-    ASSERT_EQ(ctx.store.NodeCount, 6);
     for (int i = 1; i <= 6; ++i)
-        EXPECT_EQ(ctx.store.NodeNumber[static_cast<size_t>(i)], i);
+        EXPECT_EQ(Cell(i, 0).trimmed(), QString::number(i));
 
     // At the top the new row takes the pipe of the row below and starts
     // the pipeline: a reservoir, or for a pumping system the pump station.
