@@ -3,6 +3,7 @@
 // characters, else the graphs' exponent form), each cell's text whole, and a
 // save with no edit writes the file it opened byte for byte.
 #include <QFile>
+#include <QLineEdit>
 #include <limits>
 
 #include "app/InputFields.h"
@@ -77,6 +78,8 @@ TEST_F(NumbersTest, EveryValueShowsWholeAndASaveWithoutEditsKeepsEveryByte)
     for (const FieldBox& b : EveryBox())
         if (GravityNumber(b)) {
             EXPECT_EQ(Input()->BoxText(b.field->box).toStdString(), Values[k++ % Count].second);
+            // Its sign and first digits in sight, however narrow the box.
+            EXPECT_EQ(Input()->findChild<QLineEdit*>(b.field->name)->cursorPosition(), 0);
         }
     ExpectColumnShows(Input()->msgProfile, 1, 0);
     ExpectColumnShows(Input()->msgProfile, 6, 1);
