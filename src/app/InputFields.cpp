@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "app/NumberEntry.h"
 #include "app/WindowRegistry.h"
-#include "platform/NumberText.h"
 #include "project/ProjectStore.h"
 #include "project/SystemType.h"
 #include "project/TextCodec.h"
@@ -156,7 +156,7 @@ template <typename Store> auto& NumberField(const InputField& f, Store& s, int i
 
 QString ShownText(const InputField& f, const ProjectStore& s, int index)
 {
-    if (f.kind == Number) return SingleText(NumberField(f, s, index));
+    if (f.kind == Number) return NumberText(NumberField(f, s, index));
     return QString::fromStdString(TrimBlanks(s.*f.text));
 }
 
@@ -165,7 +165,7 @@ void StoreText(const InputField& f, const QString& text, ProjectStore& s, int in
     switch (f.kind) {
     case Number: {
         float value = 0;
-        if (!WholeTextNumber(text, value)) value = 0;
+        ReadNumberText(text, value);
         NumberField(f, s, index) = value;
         break;
     }

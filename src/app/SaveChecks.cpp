@@ -5,7 +5,7 @@
 
 #include "app/AppContext.h"
 #include "app/InputFields.h"
-#include "platform/NumberText.h"
+#include "app/NumberEntry.h"
 #include "project/ProjectOptions.h"
 #include "project/SystemType.h"
 #include "project/TextCodec.h"
@@ -58,7 +58,9 @@ class Checks
         if (text.isEmpty()) return Refuse(box, index, QString::fromUtf8(f.emptyMessage));
         if (f.kind != FieldKind::Number) return true;
         float value = 0;
-        if (!WholeTextNumber(text, value)) return Refuse(box, index, NotANumber(f, index));
+        const NumberReading reading = ReadNumberText(text, value);
+        if (reading != NumberReading::Read)
+            return Refuse(box, index, NumberRefusal(f, index, text, reading));
         if (f.positive && !(value > 0))
             return Refuse(box, index, QString::fromUtf8(f.emptyMessage));
         return true;
@@ -69,8 +71,10 @@ class Checks
     {
         const QString text = w_.BoxText(b.field->box, b.index).trimmed();
         float value = 0;
-        if (text.isEmpty() || WholeTextNumber(text, value)) return true;
-        return Refuse(b.field->box, b.index, NotANumber(*b.field, b.index));
+        if (text.isEmpty()) return true;
+        const NumberReading reading = ReadNumberText(text, value);
+        if (reading == NumberReading::Read) return true;
+        return Refuse(b.field->box, b.index, NumberRefusal(*b.field, b.index, text, reading));
     }
 
     // The save gives an empty description one blank; the quiet checks change
@@ -92,8 +96,12 @@ class Checks
     }
 
   private:
-    static QString NotANumber(const InputField& f, int index)
+    // A box whose text is not a number, or a number too large for the file.
+    static QString NumberRefusal(const InputField& f, int index, const QString& text,
+                                 NumberReading reading)
     {
+        if (reading == NumberReading::TooLarge)
+            return QStringLiteral("The %1: %2 !").arg(NumberName(f, index), TooLargeText(text));
         return QStringLiteral("Enter a number for the %1 !").arg(NumberName(f, index));
     }
 

@@ -18,7 +18,8 @@ void StoreOptionCodes(ProjectStore& s, const ChosenOptions& chosen);
 
 // Runs the checks for the store's system type and the window's options.
 // The first box that is empty (blanks only), or holds text that is not a
-// number, or holds 0 where the message asks for more than zero, stops them:
+// number or a number too large for the project file, or holds 0 where the
+// message asks for more than zero, stops them:
 // its message (title "Error !"), the window up with the focus on that box,
 // and false. A grid that will not read back stops them as well (it has said
 // so itself). Grids read back before the stop stay in the store. An empty

@@ -12,6 +12,7 @@
 #include "app/AppContext.h"
 #include "app/DiscardResults.h"
 #include "app/InputFields.h"
+#include "app/NumberEntry.h"
 #include "platform/FieldBehaviours.h"
 #include "platform/Screen.h"
 #include "platform/TabControl.h"
@@ -49,6 +50,7 @@ frmLCC::frmLCC(AppContext& context, QWidget* parent) : QWidget(parent), ctx(cont
     fields_ = new FieldBehaviours(
         this, [this](const QString& hint) { ctx.mainWindow().showHint(this, hint); },
         [this] { return ctx.mainWindow().panelText(MainWindow::HintPanel); });
+    fields_->setNumberReader(ReadPastedNumber);
     setObjectName(QStringLiteral("frmLCC"));
     setWindowTitle(QStringLiteral("  LIFE CYCLE COSTING ANALYSIS INPUT DATA"));
     setFont(QFont(QStringLiteral("Liberation Sans"), 8));

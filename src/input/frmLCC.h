@@ -406,7 +406,7 @@ class frmLCC : public QWidget, public InputWindow
     std::optional<std::vector<float>> ReadWholeCells(GridCellEditor* editing, const QString& table,
                                                      const std::vector<QPoint>& cells,
                                                      QString* quiet);
-    void RefuseCell(GridCellEditor* editing, const QString& table, int row, int col,
+    void RefuseCell(GridCellEditor* editing, const QString& table, int row, int col, bool tooLarge,
                     QString* quiet);
     void ShowRefusedCell(GridCellEditor* editing, int row, int col, const QString& message,
                          QString* quiet);

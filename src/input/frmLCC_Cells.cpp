@@ -7,6 +7,7 @@
 
 #include "app/AppContext.h"
 #include "app/DiscardResults.h"
+#include "app/NumberEntry.h"
 #include "input/frmLCC.h"
 #include "platform/FlexGrid.h"
 #include "platform/GridCellEditor.h"
@@ -67,10 +68,12 @@ void frmLCC::BuildCellEditing()
     cellsPumpDemand = new GridCellEditor(msgPumpDemand, txtPumpDemand, demand, discard);
 
     for (GridCellEditor* cells : {cellsProfile, cellsLaying, cellsOperational,
-                                  cellsOtherOperational, cellsDemand, cellsPumpDemand})
+                                  cellsOtherOperational, cellsDemand, cellsPumpDemand}) {
         cells->setStatusLine(
             [this](const QString& reason) { ctx.mainWindow().showHint(this, reason); },
             [this] { return ctx.mainWindow().panelText(MainWindow::HintPanel); });
+        cells->setNumberReader(ReadPastedNumber);
+    }
 
     ConnectGridHandlers();
 }

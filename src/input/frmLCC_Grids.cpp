@@ -6,10 +6,10 @@
 #include <algorithm>
 
 #include "app/AppContext.h"
+#include "app/NumberEntry.h"
 #include "input/frmLCC.h"
 #include "platform/FlexGrid.h"
 #include "platform/GridCellEditor.h"
-#include "platform/NumberText.h"
 #include "platform/Twips.h"
 #include "project/Currency.h"
 #include "project/NodeTypes.h"
@@ -106,8 +106,9 @@ void FillYearDemand(GridCellEditor* cells, const ProjectStore& s)
     Heading(g, 0, 1, QStringLiteral("Demand"));
     for (int r = 1; r <= life; ++r) {
         g->setTextMatrix(r, 0, QString::number(r));
-        g->setTextMatrix(r, 1, SingleText(s.YearDemand[static_cast<size_t>(r)]));
+        g->setTextMatrix(r, 1, NumberText(s.YearDemand[static_cast<size_t>(r)]));
     }
+    g->fitColWidthToTexts(1);
     Finish(g);
 }
 
@@ -169,14 +170,16 @@ void frmLCC::FillProfileGrid()
         // and reads back as the end again.
         const bool end = IsEndOfProfileMark(s.NodeElevation[i], s.NodeAccumulatedLength[i]);
         g->setTextMatrix(r, 0, QString::number(r));
-        g->setTextMatrix(r, 1, end ? QString() : SingleText(s.NodeElevation[i]));
-        g->setTextMatrix(r, 2, end ? QString() : SingleText(s.NodeAccumulatedLength[i]));
-        g->setTextMatrix(r, 3, SingleText(s.PipeDiameter[i]));
-        g->setTextMatrix(r, 4, SingleText(s.WallThickness[i]));
-        g->setTextMatrix(r, 5, SingleText(s.PipeCostPerMetre[i]));
-        g->setTextMatrix(r, 6, SingleText(s.SecondaryLoss[i]));
+        g->setTextMatrix(r, 1, end ? QString() : NumberText(s.NodeElevation[i]));
+        g->setTextMatrix(r, 2, end ? QString() : NumberText(s.NodeAccumulatedLength[i]));
+        g->setTextMatrix(r, 3, NumberText(s.PipeDiameter[i]));
+        g->setTextMatrix(r, 4, NumberText(s.WallThickness[i]));
+        g->setTextMatrix(r, 5, NumberText(s.PipeCostPerMetre[i]));
+        g->setTextMatrix(r, 6, NumberText(s.SecondaryLoss[i]));
         g->setTextMatrix(r, 7, QString::fromStdString(NodeTypeShownName(s.NodeTypeCode[i])));
     }
+    for (int c = 1; c <= 6; ++c)
+        g->fitColWidthToTexts(c);
     Finish(g);
 }
 
@@ -235,7 +238,7 @@ void frmLCC::FillLayingGrid()
     for (int r = 1; r <= 15; ++r) {
         if (r == 9 || r == 10) continue;
         g->setTextMatrix(r, 0, labels[r]);
-        g->setTextMatrix(r, 1, SingleText(s.LayingCost[static_cast<size_t>(r <= 8 ? r : r - 2)]));
+        g->setTextMatrix(r, 1, NumberText(s.LayingCost[static_cast<size_t>(r <= 8 ? r : r - 2)]));
     }
     g->setTextMatrix(10, 0, labels[10]);
     g->setTextMatrix(10, 1, QStringLiteral("Percentage expected"));
@@ -270,9 +273,11 @@ void frmLCC::FillStaffGrid()
     for (int r = 1; r <= 8; ++r) {
         const auto i = static_cast<size_t>(r);
         g->setTextMatrix(r, 0, staff[r - 1]);
-        g->setTextMatrix(r, 1, SingleText(s.StaffCost[i][1]));
-        g->setTextMatrix(r, 2, SingleText(s.StaffCost[i][2]));
+        g->setTextMatrix(r, 1, NumberText(s.StaffCost[i][1]));
+        g->setTextMatrix(r, 2, NumberText(s.StaffCost[i][2]));
     }
+    g->fitColWidthToTexts(1);
+    g->fitColWidthToTexts(2);
     Finish(g);
 }
 
@@ -290,8 +295,9 @@ void frmLCC::FillOtherOperationalGrid()
                                  QStringLiteral("Housing")};
     for (int r = 1; r <= 5; ++r) {
         g->setTextMatrix(r, 0, expenses[r - 1]);
-        g->setTextMatrix(r, 1, SingleText(s.OtherExpenseAmount[static_cast<size_t>(r)]));
+        g->setTextMatrix(r, 1, NumberText(s.OtherExpenseAmount[static_cast<size_t>(r)]));
     }
+    g->fitColWidthToTexts(1);
     Finish(g);
 }
 

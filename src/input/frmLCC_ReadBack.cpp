@@ -1,8 +1,9 @@
 // Reading the six grids back into the store, as the save and the row
 // operations do. A table goes into the store whole or not at all: a cell
-// that holds text which is not a number as a whole, or a profile node row
-// without its elevation or accumulated length, stops its read-back with a
-// message naming the row and the column, and puts the focus on that cell.
+// that holds text which is not a number as a whole, or a number too large
+// for the project file, or a profile node row without its elevation or
+// accumulated length, stops its read-back with a message naming the table,
+// the row and the column, and puts the focus on that cell.
 #include <QGroupBox>
 #include <QPoint>
 #include <algorithm>
@@ -11,10 +12,10 @@
 #include <vector>
 
 #include "app/AppContext.h"
+#include "app/NumberEntry.h"
 #include "input/frmLCC.h"
 #include "platform/FlexGrid.h"
 #include "platform/GridCellEditor.h"
-#include "platform/NumberText.h"
 #include "platform/TabControl.h"
 #include "platform/Ui.h"
 #include "project/NodeTypes.h"
@@ -34,13 +35,13 @@ bool IsEmptyCell(const QString& text)
 
 // The whole-text rule of every table: an empty cell reads 0; any other
 // text must be a number as a whole.
-bool ReadWholeCell(const QString& text, float& value)
+NumberReading ReadWholeCell(const QString& text, float& value)
 {
     if (IsEmptyCell(text)) {
         value = 0;
-        return true;
+        return NumberReading::Read;
     }
-    return WholeTextNumber(text.trimmed(), value);
+    return ReadNumberText(text.trimmed(), value);
 }
 
 // The profile's node rows are rows 1 to the last of its first `rows` that
@@ -85,18 +86,21 @@ std::optional<std::vector<float>> frmLCC::ReadWholeCells(GridCellEditor* editing
     std::vector<float> values(cells.size(), 0.0f);
     for (size_t i = 0; i < cells.size(); ++i) {
         const QPoint& cell = cells[i];
-        if (!ReadWholeCell(grid->TextMatrix(cell.y(), cell.x()), values[i])) {
-            RefuseCell(editing, table, cell.y(), cell.x(), quiet);
+        const NumberReading reading =
+            ReadWholeCell(grid->TextMatrix(cell.y(), cell.x()), values[i]);
+        if (reading != NumberReading::Read) {
+            RefuseCell(editing, table, cell.y(), cell.x(), reading == NumberReading::TooLarge,
+                       quiet);
             return std::nullopt;
         }
     }
     return values;
 }
 
-// Tells the user which cell is not a number and puts the focus on it.
-// Quietly, only describes it.
+// Tells the user which cell is not a number (or too large a number) and
+// puts the focus on it. Quietly, only describes it.
 void frmLCC::RefuseCell(GridCellEditor* editing, const QString& table, int row, int col,
-                        QString* quiet)
+                        bool tooLarge, QString* quiet)
 {
     FlexGrid* grid = editing->grid();
     const QString text = grid->TextMatrix(row, col).trimmed();
@@ -108,9 +112,11 @@ void frmLCC::RefuseCell(GridCellEditor* editing, const QString& table, int row, 
     const int headingRow = grid == msgLaying && row > 10 ? 10 : 0;
     const QString column = grid->TextMatrix(headingRow, col).trimmed();
     ShowRefusedCell(editing, row, col,
-                    QStringLiteral("The %1 table holds \"%2\" in row %3, column \"%4\": enter a "
-                                   "number !")
-                        .arg(table, text, rowName, column),
+                    tooLarge ? QStringLiteral("The %1 table, row %2, column \"%3\": %4 !")
+                                   .arg(table, rowName, column, TooLargeText(text))
+                             : QStringLiteral("The %1 table holds \"%2\" in row %3, column "
+                                              "\"%4\": enter a number !")
+                                   .arg(table, text, rowName, column),
                     quiet);
 }
 
@@ -213,7 +219,8 @@ bool frmLCC::ReadProfileInto(ProjectStore& s, QString* quiet)
     for (int i = 1; i <= rows; ++i) {
         const auto n = static_cast<size_t>(i);
         float label = 0;
-        if (WholeTextNumber(g->TextMatrix(i, 0), label) && std::fabs(label) <= 32767.0f)
+        if (ReadNumberText(g->TextMatrix(i, 0), label) == NumberReading::Read &&
+            std::fabs(label) <= 32767.0f)
             number[n] = static_cast<int16_t>(std::lround(label));
         type[n] = static_cast<int16_t>(NodeTypeCodeOf(g->TextMatrix(i, 7).toStdString()));
     }

@@ -59,7 +59,9 @@ QString frmLCC::BoxText(InputBox box, int index) const
     return static_cast<QLineEdit*>(w)->text();
 }
 
-// A kept text (the pump type) shows from its start.
+// A kept text (the pump type) and a number show from their start, as a box
+// shows a text set into it: a number too long for its box keeps its sign and
+// first digits in sight.
 void frmLCC::SetBoxText(InputBox box, int index, const QString& text)
 {
     QWidget* w = Box(box, index);
@@ -69,7 +71,7 @@ void frmLCC::SetBoxText(InputBox box, int index, const QString& text)
     }
     auto* line = static_cast<QLineEdit*>(w);
     line->setText(text);
-    if (FieldOf(box).kind == FieldKind::KeptText) line->setCursorPosition(0);
+    if (FieldOf(box).kind != FieldKind::Text) line->setCursorPosition(0);
 }
 
 int frmLCC::UnitCode(int list) const

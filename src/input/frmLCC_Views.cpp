@@ -8,6 +8,7 @@
 
 #include "app/AppContext.h"
 #include "app/DiscardResults.h"
+#include "app/NumberEntry.h"
 #include "app/PendingEdits.h"
 #include "app/ProjectFiles.h"
 #include "app/WorkingViews.h"
@@ -15,7 +16,6 @@
 #include "graphs/PumpGraphs.h"
 #include "input/frmLCC.h"
 #include "platform/Screen.h"
-#include "project/StrictNumber.h"
 
 namespace vemora {
 
@@ -48,10 +48,14 @@ PumpCurveEntry ReadPumpCurveBoxes(const std::array<QLineEdit*, 6>& heads,
                     "The pump curve data must be completed before it can be viewed.");
                 return entry;
             }
-            if (!ReadStrictNumber(text.toStdString(), v, MinusSign::Allowed)) {
-                entry.refusal = QStringLiteral("The %1 of point %2 is not a number !")
-                                    .arg(QString::fromLatin1(names[f]))
-                                    .arg(k + 1);
+            const NumberReading reading = ReadNumberText(text, v);
+            if (reading != NumberReading::Read) {
+                const QString point = QStringLiteral("The %1 of point %2")
+                                          .arg(QString::fromLatin1(names[f]))
+                                          .arg(k + 1);
+                entry.refusal = reading == NumberReading::TooLarge
+                                    ? QStringLiteral("%1: %2 !").arg(point, TooLargeText(text))
+                                    : QStringLiteral("%1 is not a number !").arg(point);
                 return entry;
             }
             entry.values[k][f] = v;

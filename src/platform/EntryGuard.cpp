@@ -219,7 +219,13 @@ NumberGuard::NumberGuard(QLineEdit* box, std::function<bool()> filtered, ShowRea
 std::optional<QString> NumberGuard::Take(const QString& text)
 {
     if (line_->isReadOnly()) return std::nullopt;
-    std::optional<QString> kept = PastedNumberText(text, filtered_());
+    const PastedNumber read = reader_ ? reader_(*PastedNumberText(text, false)) : PastedNumber();
+    if (read.reading == PastedNumber::Reading::Refused) {
+        if (showReason_) showReason_(PasteRefusedReason(read.reason));
+        return std::nullopt;
+    }
+    const bool filtered = filtered_() && read.reading == PastedNumber::Reading::Other;
+    std::optional<QString> kept = PastedNumberText(text, filtered);
     if (!kept) {
         if (showReason_) showReason_(NumberPasteRefusedReason(text));
         return std::nullopt;

@@ -7,16 +7,17 @@
 // is not looked at.
 //
 // A number box (NumberGuard): a paste or a drop first loses its outer blanks
-// and line ends (a spreadsheet copies a cell with a line end). Where the
-// box's key filter applies, a text that the filter would change (a letter, a
-// minus sign, a comma, a second line) is refused whole; otherwise the text
-// replaces the selection at the caret and the status line is emptied of an
-// earlier refusal. What an input method commits is typed, so it goes through
-// the key filter as typed keys do. The box's owner hands the guard each
-// typed key (TakesKey): where the filter applies, a printable character
-// other than a digit or the full stop is dropped, its reason showing until
-// the next key taken, the next paste that goes in or the focus leaving the
-// box puts back what the line showed before.
+// and line ends (a spreadsheet copies a cell with a line end). A box given a
+// reader of numbers takes a text that reads as a number in any form ("-5",
+// "1E-20") and refuses one that reads as a number it cannot hold, with the
+// reader's reason. Where the box's key filter applies, any other text that
+// the filter would change (a letter, a comma, a second line) is refused
+// whole; otherwise the text replaces the selection at the caret and the
+// status line is emptied of an earlier refusal. What an input method commits is typed, so it goes
+// through the key filter as typed keys do. The box's owner hands the guard each typed key
+// (TakesKey): where the filter applies, a printable character other than a digit or the full stop
+// is dropped, its reason showing until the next key taken, the next paste that goes in or the focus
+// leaving the box puts back what the line showed before.
 //
 // A text box (TextGuard) takes only the characters its stored form holds: a
 // typed one is dropped with its reason; a paste, a drop or an input method's
@@ -74,6 +75,19 @@ class EntryGuard : public QObject
     QWidget* box_;
 };
 
+// What a number box's reader makes of a text that comes in whole.
+struct PastedNumber
+{
+    enum class Reading {
+        Number,  // a number it reads: it goes in as it is
+        Other,   // not a number it reads: the key filter judges it
+        Refused, // a number the box cannot hold
+    };
+    Reading reading = Reading::Other;
+    QString reason; // why it is refused
+};
+using NumberReader = std::function<PastedNumber(const QString&)>;
+
 class NumberGuard final : public EntryGuard
 {
   public:
@@ -101,6 +115,8 @@ class NumberGuard final : public EntryGuard
     // The focus moved on: a refused key's reason gives way to what the
     // status line showed before it.
     void EndKeyRefusal();
+    // The reader of the numbers pasted or dropped in from now on.
+    void setReader(NumberReader reader) { reader_ = std::move(reader); }
 
   private:
     std::optional<QString> Take(const QString& text) override;
@@ -111,6 +127,7 @@ class NumberGuard final : public EntryGuard
 
     std::function<bool()> filtered_;
     ReadStatus readStatus_;
+    NumberReader reader_;
     // While a refused key's reason shows: the line's text before it.
     std::optional<QString> beforeRefusal_;
     QString refusal_;

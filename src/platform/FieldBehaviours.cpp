@@ -56,15 +56,23 @@ void FieldBehaviours::AddFocusHint(QWidget* w, const QString& hint)
     w->installEventFilter(this);
 }
 
+void FieldBehaviours::setNumberReader(std::function<PastedNumber(const QString&)> reader)
+{
+    numberReader_ = std::move(reader);
+}
+
 void FieldBehaviours::AddKeyFilter(QLineEdit* w)
 {
     w->installEventFilter(this);
-    keyFiltered_.insert(w, new NumberGuard(w, NumberGuard::Keys::Filtered, showHint_, readHint_));
+    auto* guard = new NumberGuard(w, NumberGuard::Keys::Filtered, showHint_, readHint_);
+    guard->setReader(numberReader_);
+    keyFiltered_.insert(w, guard);
 }
 
 void FieldBehaviours::AddUnfilteredNumberBox(QLineEdit* w)
 {
-    new NumberGuard(w, NumberGuard::Keys::Unfiltered, showHint_, readHint_);
+    (new NumberGuard(w, NumberGuard::Keys::Unfiltered, showHint_, readHint_))
+        ->setReader(numberReader_);
 }
 
 void FieldBehaviours::KeepCharacters(QLineEdit* w, std::function<bool(char32_t)> holds)

@@ -26,6 +26,7 @@ namespace vemora {
 
 class NumberGuard;
 class TextArea;
+struct PastedNumber;
 
 class FieldBehaviours : public QObject
 {
@@ -38,6 +39,9 @@ class FieldBehaviours : public QObject
 
     void AddHint(QWidget* w, const QString& hint);
     void AddFocusHint(QWidget* w, const QString& hint);
+    // The reader of the numbers pasted into the number boxes added from now
+    // on (see NumberGuard).
+    void setNumberReader(std::function<PastedNumber(const QString&)> reader);
     void AddKeyFilter(QLineEdit* w);
     // A number box that takes any typed key: a paste or a drop only loses
     // its outer blanks and line ends.
@@ -56,6 +60,7 @@ class FieldBehaviours : public QObject
   private:
     std::function<void(const QString&)> showHint_;
     std::function<QString()> readHint_;
+    std::function<PastedNumber(const QString&)> numberReader_;
     QHash<QObject*, QString> focusHints_;
     // The number boxes whose keys are filtered, with their entry guards.
     QHash<QObject*, NumberGuard*> keyFiltered_;

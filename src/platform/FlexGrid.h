@@ -78,6 +78,9 @@ class FlexGrid : public QAbstractScrollArea
     void setRowHeight(int r, int twips);
     FlexAlign ColAlignment(int c) const;
     void setColAlignment(int c, FlexAlign align);
+    // Widens column c, where a text of its data rows would not fit on its
+    // line, to the widest of them; never narrows it.
+    void fitColWidthToTexts(int c);
 
     // Where the current cell lies, in twips, relative to the grid's top-left
     // corner. Reading CellLeft or CellTop first scrolls the current cell into

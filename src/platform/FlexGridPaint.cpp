@@ -158,6 +158,17 @@ void FlexGrid::paintCellText(QPainter& p, const QRect& rect, int r, int c) const
     p.restore();
 }
 
+void FlexGrid::fitColWidthToTexts(int c)
+{
+    const QFontMetrics metrics(font());
+    int widest = 0;
+    for (int r = fixedRows_; r < rows_; ++r)
+        widest = std::max(widest, metrics.horizontalAdvance(TextMatrix(r, c)));
+    // The text's room: the cell less its padding and its grid line.
+    const int needed = widest + 2 * kTextPad + 1;
+    if (needed > colWidthPx(c)) setColWidth(c, pixelsToTwips(needed));
+}
+
 void FlexGrid::paintFocusFrame(QPainter& p, const ShownLines& shown) const
 {
     const bool onScreen =

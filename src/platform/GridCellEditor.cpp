@@ -54,6 +54,11 @@ void GridCellEditor::setStatusLine(std::function<void(const QString&)> show,
     readStatus_ = std::move(read);
 }
 
+void GridCellEditor::setNumberReader(std::function<PastedNumber(const QString&)> reader)
+{
+    guard_->setReader(std::move(reader));
+}
+
 bool GridCellEditor::Filtered(int col) const
 {
     return Contains(rules_.filterColumns, col);

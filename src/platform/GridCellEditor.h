@@ -7,10 +7,11 @@
 // editor into that cell and closes it.
 //
 // A paste or a drop into the editor goes through its entry guard
-// (NumberGuard): outer blanks and line ends go, and on a cell that filters
-// its keys a text the filter would change is refused whole, the reason on
-// the status line; so is a printable key the filter drops, until the next
-// key taken, paste or focus move.
+// (NumberGuard): outer blanks and line ends go, a number its reader reads
+// goes in and one too large for it is refused, and on a cell that filters
+// its keys any other text the filter would change is refused whole, the
+// reason on the status line; so is a printable key the filter drops, until
+// the next key taken, paste or focus move.
 //
 // Keys typed in the grid: a character replaces the cell's text and opens the
 // editor after it, Backspace drops the last character and opens the editor,
@@ -34,6 +35,7 @@ namespace vemora {
 class FlexGrid;
 class NumberGuard;
 class TextBox;
+struct PastedNumber;
 
 // Which cells of one grid take keys and how.
 struct CellEditRules
@@ -77,6 +79,8 @@ class GridCellEditor : public QObject
     // typed key, and where it reads what the line shows (put back after a
     // refused key).
     void setStatusLine(std::function<void(const QString&)> show, std::function<QString()> read);
+    // The reader of the numbers pasted into the editor (see NumberGuard).
+    void setNumberReader(std::function<PastedNumber(const QString&)> reader);
 
     // Lays the editor over the current cell, with the cell's text, font and
     // alignment, the caret at the end, and gives it the focus.

@@ -29,6 +29,11 @@ QString NumberPasteRefusedReason(const QString& text)
         .arg(QuotedPaste(text));
 }
 
+QString PasteRefusedReason(const QString& reason)
+{
+    return QStringLiteral("Nothing pasted: %1.").arg(reason);
+}
+
 QString TextPasteRefusedReason(const QString& text)
 {
     return QStringLiteral("Nothing pasted: %1 holds characters the project file cannot hold.")

@@ -14,6 +14,9 @@ QString QuotedPaste(const QString& text);
 // the full stop.
 QString NumberPasteRefusedReason(const QString& text);
 
+// A paste refused for `reason`.
+QString PasteRefusedReason(const QString& reason);
+
 // A paste into a text box refused for a character the project file cannot
 // hold.
 QString TextPasteRefusedReason(const QString& text);

@@ -40,8 +40,8 @@ ClipboardProfileOutcome SplitRows(std::string_view text, ClipboardProfileTable& 
         // A cell of a 101st row is one row too many.
         if (rows.size() == ClipboardProfileRows)
             return Refusal(ClipboardProfileStatus::NothingPasted, NothingCouldBePastedMessage);
-        const std::string cell = TrimBlanks(std::string(text.substr(cellStart, i - cellStart)));
-        row.cells[static_cast<std::size_t>(column)] = FirstCharacters(cell, ClipboardCellLength);
+        row.cells[static_cast<std::size_t>(column)] =
+            TrimBlanks(std::string(text.substr(cellStart, i - cellStart)));
         if (c == '\t') {
             if (++column == ClipboardProfileColumns)
                 return {ClipboardProfileStatus::TooManyColumns,
@@ -71,29 +71,39 @@ ClipboardProfileOutcome EndOfProfileRefusal(int row)
             row, 0};
 }
 
-// Reads every cell; the first one that is not a number or too large, or the
-// first row that holds the end mark, refuses the table.
+// Reads every cell whole; the first one that is not a number or too large,
+// or the first row that holds the end mark, refuses the table. A cell keeps
+// its first 30 characters, but a number longer than that keeps its shown
+// form, so that the preview shows the number read and not a cut one.
 ClipboardProfileOutcome ReadNumbers(ClipboardProfileTable& rows)
 {
     for (std::size_t r = 0; r < rows.size(); ++r) {
         for (std::size_t c = 0; c < ColumnNames.size(); ++c) {
-            const std::string& cell = rows[r].cells[c];
+            std::string& cell = rows[r].cells[c];
             float& value = rows[r].values[c];
             if (cell.empty()) {
                 value = 0;
                 continue;
             }
-            const NumberReading reading = ReadScientificNumber(cell, value);
-            if (reading == NumberReading::Read) continue;
-            const bool tooLarge = reading == NumberReading::TooLarge;
+            const NumberReading reading = ReadNumber(cell, value);
+            if (reading == NumberReading::Read) {
+                if (FirstCharacters(cell, ClipboardCellLength) != cell) cell = ShownNumber(value);
+                continue;
+            }
             const int row = static_cast<int>(r) + 1;
             const int column = static_cast<int>(c) + 1;
-            return {tooLarge ? ClipboardProfileStatus::TooLarge
-                             : ClipboardProfileStatus::NotANumber,
-                    "Row " + std::to_string(row) + ", column " + std::to_string(column) + " (" +
-                        std::string(ColumnNames[c]) + ") holds \"" + cell + "\", which is " +
-                        (tooLarge ? "too large for the project file" : "not a number") +
-                        ".  Correct the data in the spreadsheet, copy it and paste again.",
+            const std::string place = "Row " + std::to_string(row) + ", column " +
+                                      std::to_string(column) + " (" + std::string(ColumnNames[c]) +
+                                      ")";
+            const std::string reason =
+                reading == NumberReading::TooLarge
+                    ? place + ": " + TooLargeReason(cell)
+                    : place + " holds \"" +
+                          std::string(FirstCharacters(cell, ClipboardCellLength)) +
+                          "\", which is not a number";
+            return {reading == NumberReading::TooLarge ? ClipboardProfileStatus::TooLarge
+                                                       : ClipboardProfileStatus::NotANumber,
+                    reason + ".  Correct the data in the spreadsheet, copy it and paste again.",
                     row, column};
         }
         if (IsEndOfProfileMark(rows[r].values[0], rows[r].values[1]))

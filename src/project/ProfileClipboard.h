@@ -18,8 +18,9 @@ constexpr int ClipboardCellLength = 30; // characters a cell keeps
 // One pasted row, in the units selected in the input window.
 struct ClipboardProfileRow
 {
-    // Each cell without its surrounding blanks, cut to 30 characters; empty
-    // for a cell the row does not have.
+    // Each cell without its surrounding blanks, cut to 30 characters (a
+    // longer number in its shown form, ShownNumber); empty for a cell the row
+    // does not have.
     std::array<std::string, ClipboardProfileColumns> cells;
     // The cells as numbers; an empty cell is 0. In column order: node
     // elevation, accumulated length, pipe outside diameter, wall thickness,
@@ -60,10 +61,11 @@ inline constexpr std::string_view NothingCouldBePastedMessage =
 // Parses pasted text. Cells are separated by TAB; a CR LF pair, a lone LF or
 // a lone CR ends a row, and only rows ended so count (text after the last
 // line end is left out). A blank line is a row of empty cells. At most six
-// cells a row and 100 rows. Every cell must be empty or a number as a
-// spreadsheet writes it (ReadScientificNumber: a sign, a decimal point and an
-// exponent are read; a comma, "inf" or "nan" are not) that a 4-byte real
-// holds. On success `table` is
+// cells a row and 100 rows. Every cell must be empty or, read whole, a
+// number of the project file as a spreadsheet writes it (ReadNumber: a sign,
+// a decimal point and an exponent are read; a comma, "inf" or "nan" are not;
+// a number nearer infinity than the largest 4-byte real is too large).
+// On success `table` is
 // replaced by the rows; on any refusal `table` is left exactly as it was.
 ClipboardProfileOutcome ParseClipboardProfile(std::string_view text, ClipboardProfileTable& table);
 

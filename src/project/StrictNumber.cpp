@@ -1,11 +1,12 @@
 #include "project/StrictNumber.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
-#include <limits>
 #include <string>
 #include <system_error>
+#include <type_traits>
 
 #include "project/TextCodec.h"
 
@@ -40,13 +41,13 @@ bool IsDecimalWithExponent(std::string_view text)
            exponent.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
-// The magnitude of a checked form; false when it lies beyond a double.
-bool ReadMagnitude(std::string_view text, std::chars_format format, double& magnitude)
+// The magnitude of a checked plain form; false when it lies beyond a double.
+bool ReadMagnitude(std::string_view text, double& magnitude)
 {
     // from_chars ignores the locale; the form is already checked, so only the
     // range can still fail (a value too large, or too small to hold).
-    const auto [end, error] =
-        std::from_chars(text.data(), text.data() + text.size(), magnitude, format);
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), magnitude,
+                                              std::chars_format::fixed);
     return error == std::errc() && end == text.data() + text.size() && std::isfinite(magnitude);
 }
 
@@ -75,9 +76,83 @@ long long PowerOfTen(std::string_view text)
     return below ? power - read : power + read;
 }
 
-bool FitsAFloat(double number)
+// The text without the blanks around it and without its sign ("-" sets
+// `negative`); empty when it is not of the form of the file's numbers.
+std::string UnsignedForm(std::string_view text, bool& negative)
 {
-    return std::fabs(number) <= std::numeric_limits<float>::max();
+    std::string form = TrimBlanks(std::string(text));
+    negative = !form.empty() && form.front() == '-';
+    if (!form.empty() && (form.front() == '-' || form.front() == '+')) form.erase(0, 1);
+    return IsDecimalWithExponent(form) ? form : std::string();
+}
+
+// The 4-byte real nearest to a checked form; false when that is infinite.
+bool NearestFloat(const std::string& form, float& magnitude)
+{
+    // from_chars rounds correctly and ignores the locale; out of range it
+    // leaves the value, beyond the largest real or below half the smallest.
+    if (std::from_chars(form.data(), form.data() + form.size(), magnitude,
+                        std::chars_format::general)
+            .ec == std::errc())
+        return true;
+    if (PowerOfTen(form) > 0) return false;
+    magnitude = 0;
+    return true;
+}
+
+// The fewest significant digits that give `value` back, and the power of
+// ten of the first: 1.2345679e+08 gives "12345679" and 8.
+void ShortestDigits(float value, std::string& digits, int& power)
+{
+    std::array<char, 32> buffer{};
+    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
+                                       std::fabs(value), std::chars_format::scientific);
+    const std::string scientific(buffer.data(), written.ptr);
+    const std::size_t e = scientific.find('e');
+    digits = scientific.substr(0, e);
+    digits.erase(std::remove(digits.begin(), digits.end(), '.'), digits.end());
+    power = std::stoi(scientific.substr(e + 1));
+}
+
+// The digits in plain form, the decimal point where the power puts it.
+std::string PlainDigits(const std::string& digits, int power)
+{
+    const int before = power + 1; // digits before the decimal point
+    const auto count = static_cast<int>(digits.size());
+    if (before <= 0) return "0." + std::string(static_cast<std::size_t>(-before), '0') + digits;
+    if (before >= count) return digits + std::string(static_cast<std::size_t>(before - count), '0');
+    return digits.substr(0, static_cast<std::size_t>(before)) + "." +
+           digits.substr(static_cast<std::size_t>(before));
+}
+
+// The digits in the graphs' exponent form: "3.4028235E+38", "1E-20".
+std::string ExponentDigits(const std::string& digits, int power)
+{
+    std::string text = digits.substr(0, 1);
+    if (digits.size() > 1) text += "." + digits.substr(1);
+    const std::string exponent = std::to_string(std::abs(power));
+    return text + (power < 0 ? "E-" : "E+") + (exponent.size() < 2 ? "0" : "") + exponent;
+}
+
+// The number of the file `text` gives, as a 4-byte real or, past the same
+// checks, as the double nearest to it.
+template <typename Real> NumberReading ReadNumberAs(std::string_view text, Real& value)
+{
+    bool negative = false;
+    const std::string form = UnsignedForm(text, negative);
+    float single = 0;
+    if (form.empty()) return NumberReading::NotANumber;
+    if (!NearestFloat(form, single)) return NumberReading::TooLarge;
+    Real magnitude = single;
+    // What a 4-byte real holds a double holds too; only a tiny number can
+    // fall below its range.
+    if constexpr (std::is_same_v<Real, double>)
+        if (std::from_chars(form.data(), form.data() + form.size(), magnitude,
+                            std::chars_format::general)
+                .ec != std::errc())
+            magnitude = 0;
+    value = negative ? -magnitude : magnitude;
+    return NumberReading::Read;
 }
 
 } // namespace
@@ -93,37 +168,39 @@ bool ReadStrictNumber(std::string_view text, double& value, MinusSign minus)
     }
     if (!IsPlainDecimal(text)) return false;
     double magnitude = 0;
-    if (!ReadMagnitude(text, std::chars_format::fixed, magnitude)) return false;
+    if (!ReadMagnitude(text, magnitude)) return false;
     value = (negative && magnitude != 0) ? -magnitude : magnitude;
     return true;
 }
 
-bool ReadStrictNumber(std::string_view text, float& value, MinusSign minus)
+NumberReading ReadNumber(std::string_view text, float& value)
 {
-    double number = 0;
-    if (!ReadStrictNumber(text, number, minus)) return false;
-    if (!FitsAFloat(number)) return false;
-    value = static_cast<float>(number);
-    return true;
+    return ReadNumberAs(text, value);
 }
 
-NumberReading ReadScientificNumber(std::string_view text, float& value)
+NumberReading ReadNumber(std::string_view text, double& value)
 {
-    const std::string trimmed = TrimBlanks(std::string(text));
-    text = trimmed;
-    bool negative = false;
-    if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
-        negative = text.front() == '-';
-        text.remove_prefix(1);
-    }
-    if (!IsDecimalWithExponent(text)) return NumberReading::NotANumber;
-    double magnitude = 0;
-    if (!ReadMagnitude(text, std::chars_format::general, magnitude))
-        return PowerOfTen(text) > 0 ? NumberReading::TooLarge : NumberReading::NotANumber;
-    const auto number = static_cast<float>(magnitude);
-    if (std::isinf(number)) return NumberReading::TooLarge;
-    value = (negative && number != 0) ? -number : number;
-    return NumberReading::Read;
+    return ReadNumberAs(text, value);
+}
+
+std::string TooLargeReason(std::string_view text)
+{
+    constexpr std::size_t QuotedLength = 30;
+    std::string quoted = TrimBlanks(std::string(text));
+    if (quoted.size() > QuotedLength) quoted = quoted.substr(0, QuotedLength) + "...";
+    return "\"" + quoted + "\" is too large for the project file";
+}
+
+std::string ShownNumber(float value)
+{
+    if (!std::isfinite(value)) return "0"; // no checked project holds one
+    constexpr std::size_t PlainLength = 12;
+    std::string digits;
+    int power = 0;
+    ShortestDigits(value, digits, power);
+    const std::string sign = std::signbit(value) ? "-" : "";
+    const std::string plain = sign + PlainDigits(digits, power);
+    return plain.size() <= PlainLength ? plain : sign + ExponentDigits(digits, power);
 }
 
 } // namespace vemora

@@ -13,9 +13,11 @@ QString CurrencyText(const AppContext& ctx)
 
 namespace {
 
+// A box's text read as the box's own number, as it stands (not rounded to
+// the 4-byte real a save stores).
 bool ReadField(const QString& text, double& value)
 {
-    return ReadStrictNumber(text.toStdString(), value, MinusSign::Allowed);
+    return ReadNumber(text.toStdString(), value) == NumberReading::Read;
 }
 
 } // namespace

@@ -8,8 +8,8 @@
 #include <random>
 
 #include "InputWindowFixture.h"
+#include "app/NumberEntry.h"
 #include "platform/FlexGrid.h"
-#include "platform/NumberText.h"
 #include "platform/TabControl.h"
 #include "platform/TextBox.h"
 #include "project/NodeTypes.h"
@@ -24,7 +24,7 @@ class GridReadBackTest : public InputWindowTest
     static float Shown(float v)
     {
         float read = 0;
-        WholeTextNumber(SingleText(v), read);
+        ReadNumberText(NumberText(v), read);
         return read;
     }
 

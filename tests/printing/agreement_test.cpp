@@ -9,7 +9,6 @@
 
 #include "ReportsFixture.h"
 #include "engine/NumberFormat.h"
-#include "platform/NumberText.h"
 #include "project/UnitTables.h"
 #include "results/AnalysedProjects.h"
 #include "support/KpjToolJson.h"

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <limits>
 #include <random>
 #include <string>
 
 #include "project/ProfileClipboard.h"
 #include "project/ProjectStore.h"
+#include "project/StrictNumber.h"
 
 namespace vemora {
 namespace {
@@ -119,14 +121,22 @@ TEST(ProfileClipboard, ShortRowsBlankLinesAndUnendedText)
     }
 }
 
-TEST(ProfileClipboard, ALongCellKeepsItsFirst30Characters)
+// A number is read whole, however long, and a number longer than 30
+// characters keeps its shown form, which reads as the same number: a cut
+// would read as another (1.2345E-29 as 0, 4E+38 as 4E+29).
+TEST(ProfileClipboard, ALongCellKeepsItsFirst30CharactersAndANumberItsValue)
 {
     ClipboardProfileTable table;
     const std::string cell35 = "1234.56789012345678901234567890123"; // 34 + 1 below
     ASSERT_EQ((cell35 + "4").size(), 35u);
-    ASSERT_EQ(ParseClipboardProfile("  " + cell35 + "4\t1\n", table).status, Status::Ok);
-    EXPECT_EQ(table[0].cells[0], cell35.substr(0, 30));
-    EXPECT_FLOAT_EQ(table[0].values[0], 1234.5679f);
+    ASSERT_EQ(
+        ParseClipboardProfile("  " + cell35 + "4\t0.000000000000000000000000000012345\n", table)
+            .status,
+        Status::Ok);
+    EXPECT_EQ(table[0].cells[0], "1234.5679");
+    EXPECT_EQ(table[0].values[0], 1234.5679f);
+    EXPECT_EQ(table[0].cells[1], "1.2345E-29");
+    EXPECT_EQ(table[0].values[1], 1.2345e-29f);
 
     // Thirty characters, not thirty bytes.
     ASSERT_EQ(ParseClipboardProfile(std::string(40, ' ') + "5\n", table).status, Status::Ok);
@@ -148,6 +158,8 @@ TEST(ProfileClipboard, ACellThatIsNotANumberIsNamedAndNothingChanges)
         {"100\t0\t1.2.3\n", 1, 3, "1.2.3"},
         {"100\t0\t500\t10\t1\tinf\n", 1, 6, "inf"},
         {"1 00\t0\n", 1, 1, "1 00"},
+        // Read whole: its first 30 characters alone would be a number.
+        {"100\t123456789012345678901234567890 m\n", 1, 2, "123456789012345678901234567890"},
     };
     for (const auto& c : cases) {
         ClipboardProfileTable table = EarlierTable();
@@ -197,19 +209,20 @@ TEST_P(ProfileClipboardCell, ReadsTheNumbersASpreadsheetWritesAndNamesTheRest)
         const auto outcome = ParseClipboardProfile("100\t0\t1\t2\t3\t4\r\n" + row, table);
         ASSERT_EQ(outcome.status, c.status) << outcome.message;
         if (c.status == Status::Ok) {
-            EXPECT_EQ(table[1].values[static_cast<std::size_t>(column - 1)], c.value);
+            const float read = table[1].values[static_cast<std::size_t>(column - 1)];
+            EXPECT_EQ(std::bit_cast<uint32_t>(read), std::bit_cast<uint32_t>(c.value)) << read;
             continue;
         }
         EXPECT_EQ(outcome.row, 2);
         EXPECT_EQ(outcome.column, column);
         const std::string reason =
-            c.status == Status::TooLarge ? "too large for the project file." : "not a number.";
-        EXPECT_EQ(outcome.message.rfind("Row 2, column " + std::to_string(column) + " (" +
-                                            names[column - 1] + ") holds \"" + c.cell +
-                                            "\", which is " + reason,
-                                        0),
-                  0u)
-            << outcome.message;
+            c.status == Status::TooLarge
+                ? ": " + TooLargeReason(c.cell)
+                : " holds \"" + std::string(c.cell) + "\", which is not a number";
+        EXPECT_EQ(outcome.message, "Row 2, column " + std::to_string(column) + " (" +
+                                       names[column - 1] + ")" + reason +
+                                       ".  Correct the data in the spreadsheet, copy it and "
+                                       "paste again.");
         EXPECT_TRUE(SameTable(table, EarlierTable()));
     }
 }
@@ -224,19 +237,29 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CellCase{"+80", Ok, 80}, CellCase{"1e3", Ok, 1000}, CellCase{"-70", Ok, -70},
                       CellCase{".5", Ok, 0.5f}, CellCase{"5.", Ok, 5},
                       CellCase{"1.25E-2", Ok, 0.0125f}, CellCase{"-1.5e+2", Ok, -150},
-                      CellCase{"+.5e1", Ok, 5}, CellCase{"-0", Ok, 0},
+                      CellCase{"+.5e1", Ok, 5}, CellCase{"-0", Ok, -0.0f},
                       CellCase{"3.4e38", Ok, 3.4e38f}, CellCase{"3.40282356e38", Ok, Largest},
                       CellCase{"1e-50", Ok, 0}, CellCase{"0e999999", Ok, 0},
                       CellCase{"1e39", Large, 0}, CellCase{"-3.5e38", Large, 0},
                       CellCase{"3.4028236e38", Large, 0}, CellCase{"99999999999e28", Large, 0},
                       CellCase{"1e400", Large, 0},
-                      CellCase{"-0.001e99999999999999999999", Large, 0}, CellCase{"1e-400", NaN, 0},
-                      CellCase{"1e-99999999999999999999", NaN, 0}, CellCase{"1,5", NaN, 0},
+                      CellCase{"-0.001e99999999999999999999", Large, 0}, CellCase{"1e-400", Ok, 0},
+                      CellCase{"1e-99999999999999999999", Ok, 0}, CellCase{"1,5", NaN, 0},
                       CellCase{"1,250", NaN, 0}, CellCase{"1 250", NaN, 0},
                       CellCase{"0x1A", NaN, 0}, CellCase{"inf", NaN, 0}, CellCase{"-nan", NaN, 0},
                       CellCase{"1e", NaN, 0}, CellCase{"e5", NaN, 0}, CellCase{"1e+", NaN, 0},
                       CellCase{"1e2.5", NaN, 0}, CellCase{"+-1", NaN, 0}, CellCase{"+", NaN, 0},
                       CellCase{".", NaN, 0}, CellCase{"1.2.3", NaN, 0}));
+
+// Rounded to the nearest 4-byte real, however long the cell.
+INSTANTIATE_TEST_SUITE_P(
+    Rounding, ProfileClipboardCell,
+    ::testing::Values(CellCase{"3.4028235e38", Ok, Largest}, CellCase{"7e-46", Ok, 0},
+                      CellCase{"340282356779733661637539395458142568447", Ok, Largest},
+                      CellCase{"340282356779733661637539395458142568448", Large, 0},
+                      CellCase{"400000000000000000000000000000000000000", Large, 0},
+                      CellCase{"1e-45", Ok, std::numeric_limits<float>::denorm_min()},
+                      CellCase{"-1e-50", Ok, -0.0f}));
 
 // Random bytes and random tab-separated text: never a crash, never an index
 // out of bounds, and every refusal leaves the caller's table as it was.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <clocale>
 #include <cmath>
 #include <string>
@@ -36,9 +37,6 @@ TEST(StrictNumber, RefusesEverythingElseAndLeavesTheValue)
         double value = 77;
         EXPECT_FALSE(ReadStrictNumber(text, value)) << '"' << text << '"';
         EXPECT_EQ(value, 77) << text;
-        float single = 77;
-        EXPECT_FALSE(ReadStrictNumber(text, single, MinusSign::Allowed)) << text;
-        EXPECT_EQ(single, 77) << text;
     }
 }
 
@@ -64,13 +62,28 @@ TEST(StrictNumber, RefusesValuesBeyondTheTargetRange)
     double value = 3;
     EXPECT_FALSE(ReadStrictNumber(huge, value));
     EXPECT_EQ(value, 3);
+}
 
-    const std::string beyondSingle = "1" + std::string(39, '0'); // 1E+39
-    EXPECT_TRUE(ReadStrictNumber(beyondSingle, value));
-    float single = 3;
-    EXPECT_FALSE(ReadStrictNumber(beyondSingle, single));
-    EXPECT_EQ(single, 3);
-    EXPECT_TRUE(ReadStrictNumber("340000000000000000000000000000000000000", single));
+// A number of the file read for a printed page keeps the digits typed.
+TEST(StrictNumber, AFileNumberForAPageKeepsItsDigits)
+{
+    double value = 3;
+    EXPECT_EQ(ReadNumber("-123456789.125E-3", value), NumberReading::Read);
+    EXPECT_EQ(value, -123456.789125);
+    EXPECT_EQ(ReadNumber("3.4028236e38", value), NumberReading::TooLarge);
+}
+
+// Every stored value, denormals and both zeros included, reads back from
+// the text it shows in.
+TEST(StrictNumber, AStoredNumberReadsBackFromItsShownText)
+{
+    for (uint32_t bits = 0; bits < 0x7f800000; bits += 0x0000a3d7)
+        for (uint32_t sign : {0u, 0x80000000u}) {
+            const std::string shown = ShownNumber(std::bit_cast<float>(bits | sign));
+            float back = 7;
+            ASSERT_EQ(ReadNumber(shown, back), NumberReading::Read) << shown;
+            ASSERT_EQ(std::bit_cast<uint32_t>(back), bits | sign) << shown;
+        }
 }
 
 TEST(StrictNumber, IgnoresTheLocale)
