@@ -9,11 +9,10 @@
 
 namespace vemora {
 
-// Puts every value CalculateHydraulics writes (the roughness, friction
-// factors, losses, flow and gradeline of every year, the duty values and
-// the system curves) back as the program starts with them, so that where a
-// solution writes nothing no earlier solution or project shows through. The
-// SI working values and unit factors stay.
+// Puts the yearly hydraulics (YearlyHydraulics: every value CalculateHydraulics
+// writes) back as the program starts with them, so that where a solution
+// writes nothing no earlier solution or project shows through. The SI
+// working values and unit factors stay.
 void ResetYearlyHydraulics(ResultsStore& results);
 
 struct ViewHydraulics
