@@ -163,7 +163,7 @@ AnalysisOutcome RunAnalysis(const ProjectStore& store, ResultsStore& results, fl
     case HydraulicsStatus::PumpCurveMissed:
         return Ended(run, AnalysisStatus::PumpCurveMissed, results.DutyYear);
     case HydraulicsStatus::FlowTooLarge:
-        return Ended(run, AnalysisStatus::FlowTooLarge);
+        return Refused(store, run, AnalysisStatus::FlowTooLarge, failure);
     }
 
     // Supply, shortage, pumping hours, the tariff split and the income.

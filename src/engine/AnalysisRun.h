@@ -45,10 +45,10 @@ struct AnalysisOutcome
 // at the moment of the run. A profile of fewer than two nodes ends the run at
 // once as HydraulicsFailed, inputs that fail CheckAnalysisInputs as
 // RunFailed, a supply start before the starting year as SupplyBeforeStart,
-// costs or income beyond the range of numbers as CostsFailed; each with the
+// costs or income beyond the range of numbers as CostsFailed, a gravity flow
+// that would pass the top of its search as FlowTooLarge; each with the
 // Failure its stage found and its Reason. A profile whose sections add up to
-// no length ends it as ProfileWithoutLength, a gravity flow that would pass
-// the top of its search as FlowTooLarge: their messages say it all.
+// no length ends it as ProfileWithoutLength: its message says it all.
 // Progress goes to the observer from 55 to 70; the showing of the results
 // takes it on to 100. The flags start cleared (a run that ends before the
 // hydraulics keeps the store's GradelineFailed); only a completed run sets

@@ -48,7 +48,7 @@ ViewHydraulics SolveViewHydraulics(const ProjectStore& store, ResultsStore& resu
         solution.Reason = PumpCurveMissedMessage(results.DutyYear);
         break;
     case HydraulicsStatus::FlowTooLarge:
-        solution.Reason = FlowTooLargeMessage;
+        solution.Reason = FailureReason(store, failure);
         break;
     }
     return solution;

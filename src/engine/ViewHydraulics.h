@@ -18,9 +18,11 @@ void ResetYearlyHydraulics(ResultsStore& results);
 struct ViewHydraulics
 {
     HydraulicsStatus Status = HydraulicsStatus::Ok;
-    // Unless Ok, why: for Failed the reason under the gradeline message; for
-    // a missed pump curve or a flow beyond the search the run's own message
-    // of it ("The pump curve does not intersect the system curve for year 1").
+    // Unless Ok, why: for Failed the reason under the gradeline message, for
+    // a flow beyond the search the reason under FlowTooLargeMessage (the
+    // year and the head between the reservoirs); for a missed pump curve the
+    // run's own message of it ("The pump curve does not intersect the system
+    // curve for year 1").
     std::string Reason;
 };
 
