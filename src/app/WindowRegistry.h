@@ -66,10 +66,9 @@ class InputWindow : public WorkingWindow
     // text of the table, `into` keeps that table and the result is false.
     virtual bool ReadGrid(InputGrid grid, std::optional<QuietRead> quiet = std::nullopt) = 0;
 
-    // What the save reads of the window. The file label's text; a box's text
-    // (point `index` 0..5 of the pump-curve boxes); setting a box's text;
-    // bringing the window up with the focus on a box; the options chosen.
-    virtual QString FileNameText() const { return QString(); }
+    // What the save reads of the window. A box's text (point `index` 0..5 of
+    // the pump-curve boxes); setting a box's text; bringing the window up
+    // with the focus on a box; the options chosen.
     virtual QString BoxText(InputBox /*box*/, int /*index*/ = 0) const { return QString(); }
     virtual void SetBoxText(InputBox /*box*/, int /*index*/, const QString& /*text*/) {}
     virtual void FocusBox(InputBox /*box*/, int /*index*/ = 0) {}

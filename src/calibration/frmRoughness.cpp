@@ -8,9 +8,11 @@
 #include "app/AppContext.h"
 #include "app/PendingEdits.h"
 #include "app/WorkingViews.h"
+#include "engine/AnalysisTexts.h"
 #include "engine/CalibrationUnits.h"
 #include "engine/ConvertInputToSI.h"
 #include "engine/NumberFormat.h"
+#include "engine/RoughnessCalibration.h"
 #include "graphs/ProfileGraph.h"
 #include "platform/ControlBuilders.h"
 #include "platform/EntryGuard.h"
@@ -333,6 +335,16 @@ bool frmRoughness::StoreScenario()
                 return false;
             }
         }
+    }
+    if (const PartlyEnteredPoint partly = FindPartlyEnteredPoint(entered); partly.point) {
+        const std::string message =
+            Worded(AnalysisText::PointPartlyEntered,
+                   {std::to_string(partly.point), std::to_string(ctx.calibration.CalibScenario),
+                    RowQuantities[partly.missing]});
+        ctx.ui.msgBox(QString::fromStdString(message), MsgButtons::OK, MsgIcon::Exclamation,
+                      QStringLiteral("Vemora"), this);
+        cells->FocusCell(partly.missing, partly.point);
+        return false;
     }
     ctx.calibration.scenarios[static_cast<size_t>(ctx.calibration.CalibScenario - 1)] = entered;
     return true;

@@ -76,7 +76,8 @@ class frmRoughness : public QWidget, public RoughnessWindow
     void LayOutResultsGrid();
     void ShowResults();
     // Reads the window into the current scenario; false (after a message
-    // naming the box or cell) when a text is not a number.
+    // naming the box or cell) when a text is not a number or a measuring
+    // point holds some of its values but not all.
     bool StoreScenario();
     void Refuse(const QString& what, const QString& text);
 

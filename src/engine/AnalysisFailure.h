@@ -26,6 +26,7 @@ enum class FailureKind {
     ZeroRoughness,           // a year's roughness is 0
     LossUndefined,           // Number: node whose head loss has no value
     SystemHeadBeyondNumbers, // Number: operating year
+    FlowBeyondSearch,        // Number: operating year, Head the head between the reservoirs
     GradelineBeyondNumbers,  // Number: operating year
     SupplyBeyondNumbers,     // Number: operating year of a shortage or pumping hours
     IncomeBeyondNumbers,     // Number: operating year
@@ -52,6 +53,7 @@ struct AnalysisFailure
     int Number = 0; // the node, point or operating year the kind names
     InputName Input;
     int Value = 0, Min = 0, Max = 0; // InputOutOfRange
+    float Head = 0;                  // FlowBeyondSearch, in the elevation unit
 
     bool Ok() const { return Kind == FailureKind::None; }
 };

@@ -1,5 +1,6 @@
 #include "engine/AnalysisReasons.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/AnalysisInputCheck.h"
@@ -128,6 +129,9 @@ std::string HydraulicsReason(const ProjectStore& s, const AnalysisFailure& f)
         return Worded(LossUndefined, {node});
     case FailureKind::SystemHeadBeyondNumbers:
         return Worded(SystemHeadBeyondNumbers, {year});
+    case FailureKind::FlowBeyondSearch:
+        return Worded(FlowBeyondSearch,
+                      {year, EnteredValue(f.Head, UnitText(LengthUnits, s.ElevationUnit))});
     case FailureKind::GradelineBeyondNumbers:
         return Worded(GradelineBeyondNumbers, {year});
     case FailureKind::SupplyBeyondNumbers:
@@ -180,6 +184,18 @@ std::string PumpFlowOrderReason(const Array1<float, 6>& flows, int curveFlowUnit
 {
     const int k = FirstPumpFlowNotRising(flows);
     return k == 0 ? std::string() : PumpFlowsReason(flows, curveFlowUnit, k);
+}
+
+std::string PumpCurveReason(const Array1<Array1<float, 6>, 3>& curve, int curveFlowUnit)
+{
+    const auto allZero = [](const Array1<float, 6>& values) {
+        return std::all_of(values.begin() + 1, values.end(), [](float v) { return v == 0; });
+    };
+    if (std::string order = PumpFlowOrderReason(curve[2], curveFlowUnit); !order.empty())
+        return order;
+    if (allZero(curve[1])) return Worded(PumpHeadsZero);
+    if (allZero(curve[3])) return Worded(PumpEfficienciesZero);
+    return {};
 }
 
 std::string EnteredValue(float value, const char* unit)

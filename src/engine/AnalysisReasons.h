@@ -33,6 +33,13 @@ std::string FailureReason(const ProjectStore& s, const AnalysisFailure& failure)
 // flow unit `curveFlowUnit`, in the analysis's words; empty when they rise.
 std::string PumpFlowOrderReason(const Array1<float, 6>& flows, int curveFlowUnit);
 
+// Why the pump-curve preview cannot draw the six points of `curve` (heads
+// curve[1], flows curve[2], efficiencies curve[3], the flows in the pump-curve
+// flow unit `curveFlowUnit`): the flows do not rise (PumpFlowOrderReason),
+// all six heads are 0, or all six efficiencies are 0, as neither gives an
+// axis to scale; empty when it can.
+std::string PumpCurveReason(const Array1<Array1<float, 6>, 3>& curve, int curveFlowUnit);
+
 // After a completed run: when no water flows in any year, the note's text
 // (first line, and the cause on a second line); otherwise empty.
 std::string NoFlowNote(const ProjectStore& s, const ResultsStore& r);

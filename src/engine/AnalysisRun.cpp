@@ -99,6 +99,25 @@ std::string AnalysisFailureText(const AnalysisOutcome& outcome)
     return text;
 }
 
+InputRefusal RefuseInput(const ProjectStore& store, const ResultsStore& results,
+                         const InputChecks& checks, const std::function<bool()>& workingValues)
+{
+    using enum AnalysisStatus;
+    if (const int nodes = NodesBeforeEndMark(store); nodes < 2)
+        return {HydraulicsFailed, Failed(FailureKind::TooFewNodes, nodes)};
+    const AnalysisFailure input = checks.WholeAnalysis
+                                      ? CheckAnalysisInputs(store, checks.SupervisionCost)
+                                      : CheckHydraulicInputs(store);
+    if (!input.Ok()) return {RunFailed, input};
+    const bool unitsKnown = workingValues();
+    if (checks.WholeAnalysis)
+        if (AnalysisFailure period = CheckProjectPeriod(store); !period.Ok())
+            return {CostStageStatus(period), period};
+    if (!unitsKnown) return {HydraulicsFailed, Failed(FailureKind::UnknownUnit)};
+    if (!ProfileHasLength(store, results)) return {ProfileWithoutLength, {}};
+    return {};
+}
+
 AnalysisFailure CalcLifeCycleCosts(const ProjectStore& store, ResultsStore& results,
                                    float supervisionCost)
 {
@@ -119,25 +138,19 @@ AnalysisOutcome RunAnalysis(const ProjectStore& store, ResultsStore& results, fl
     AnalysisOutcome run;
     run.Flags.GradelineFailed = store.GradelineFailed;
 
-    // SI working values and laying rates.
-    if (const int nodes = NodesBeforeEndMark(store); nodes < 2) {
-        run.Flags.GradelineFailed = true;
-        return Refused(store, run, AnalysisStatus::HydraulicsFailed,
-                       Failed(FailureKind::TooFewNodes, nodes));
+    // The checks of the input, around the SI working values and laying rates.
+    const auto workingValues = [&store, &results, &observer] {
+        const bool unitsKnown = ConvertInputToSI(store, results);
+        CopyLayingRates(store, results);
+        observer.SetProgress(55);
+        return unitsKnown;
+    };
+    const InputRefusal refused = RefuseInput(
+        store, results, {.WholeAnalysis = true, .SupervisionCost = supervisionCost}, workingValues);
+    if (refused.Status != AnalysisStatus::Completed) {
+        if (refused.Status == AnalysisStatus::HydraulicsFailed) run.Flags.GradelineFailed = true;
+        return Refused(store, run, refused.Status, refused.Failure);
     }
-    if (AnalysisFailure input = CheckAnalysisInputs(store, supervisionCost); !input.Ok())
-        return Refused(store, run, AnalysisStatus::RunFailed, input);
-    const bool unitsKnown = ConvertInputToSI(store, results);
-    CopyLayingRates(store, results);
-    observer.SetProgress(55);
-    if (AnalysisFailure period = CheckProjectPeriod(store); !period.Ok())
-        return Refused(store, run, CostStageStatus(period), period);
-    if (!unitsKnown) {
-        run.Flags.GradelineFailed = true;
-        return Refused(store, run, AnalysisStatus::HydraulicsFailed,
-                       Failed(FailureKind::UnknownUnit));
-    }
-    if (!ProfileHasLength(store, results)) return Ended(run, AnalysisStatus::ProfileWithoutLength);
 
     // The flow and the gradeline of every year; a missed pump curve ends the
     // run here.
@@ -150,7 +163,7 @@ AnalysisOutcome RunAnalysis(const ProjectStore& store, ResultsStore& results, fl
     case HydraulicsStatus::PumpCurveMissed:
         return Ended(run, AnalysisStatus::PumpCurveMissed, results.DutyYear);
     case HydraulicsStatus::FlowTooLarge:
-        return Ended(run, AnalysisStatus::FlowTooLarge);
+        return Refused(store, run, AnalysisStatus::FlowTooLarge, failure);
     }
 
     // Supply, shortage, pumping hours, the tariff split and the income.

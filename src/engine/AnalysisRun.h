@@ -6,6 +6,7 @@
 // and has the results shown from the results store.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/AnalysisFailure.h"
@@ -44,19 +45,51 @@ struct AnalysisOutcome
 // at the moment of the run. A profile of fewer than two nodes ends the run at
 // once as HydraulicsFailed, inputs that fail CheckAnalysisInputs as
 // RunFailed, a supply start before the starting year as SupplyBeforeStart,
-// costs or income beyond the range of numbers as CostsFailed; each with the
+// costs or income beyond the range of numbers as CostsFailed, a gravity flow
+// that would pass the top of its search as FlowTooLarge; each with the
 // Failure its stage found and its Reason. A profile whose sections add up to
-// no length ends it as ProfileWithoutLength, a gravity flow that would pass
-// the top of its search as FlowTooLarge: their messages say it all. Progress goes to the observer
-// from 55 to 70; the showing of the results takes it on to 100. The flags start cleared (a run that
-// ends before the hydraulics keeps the store's GradelineFailed); only a completed run sets
-// ResultsValid, any other outcome clears it, and then the results are not to be offered.
+// no length ends it as ProfileWithoutLength: its message says it all.
+// Progress goes to the observer from 55 to 70; the showing of the results
+// takes it on to 100. The flags start cleared (a run that ends before the
+// hydraulics keeps the store's GradelineFailed); only a completed run sets
+// ResultsValid, any other outcome clears it, and then the results are not to
+// be offered.
 AnalysisOutcome RunAnalysis(const ProjectStore& store, ResultsStore& results, float supervisionCost,
                             AnalysisObserver& observer);
 
 // The same run with an observer that does nothing.
 AnalysisOutcome RunAnalysis(const ProjectStore& store, ResultsStore& results,
                             float supervisionCost);
+
+// Which inputs the refusals ahead of the hydraulics check: an analysis
+// checks every input it reads (CheckAnalysisInputs, with the supervision
+// cost) and the project period; the hydraulics a view solves alone check
+// the inputs they read (CheckHydraulicInputs).
+struct InputChecks
+{
+    bool WholeAnalysis = true;
+    float SupervisionCost = 0;
+};
+
+// A refusal of the input: the status the run ends with (Completed when none
+// applies) and the failure its stage found (none for a profile without
+// length, whose message says it all).
+struct InputRefusal
+{
+    AnalysisStatus Status = AnalysisStatus::Completed;
+    AnalysisFailure Failure;
+};
+
+// The run's refusals ahead of the yearly hydraulics, in its order: fewer
+// than two nodes before the end mark (HydraulicsFailed), the input check
+// (RunFailed), then `workingValues`, which prepares the SI working values
+// and says whether it knew every unit (the run converts there; a view has
+// converted and says what that found), the project period of an analysis
+// (SupplyBeforeStart or ProjectPeriodInvalid), an unknown unit
+// (HydraulicsFailed) and a profile without length (ProfileWithoutLength).
+// The first that applies; a refusal added here reaches the run and the views.
+InputRefusal RefuseInput(const ProjectStore& store, const ResultsStore& results,
+                         const InputChecks& checks, const std::function<bool()>& workingValues);
 
 // The nodes before the mark that ends the profile: a saved profile of one
 // node reads as two, the second being that mark. A run needs two.

@@ -33,7 +33,8 @@ constexpr std::array<AnalysisTextRow, static_cast<std::size_t>(Count)> Rows = {{
                     "along the profile."},
     {PumpFlowsNotRising, "The flow rates of the pump curve must rise from point 1 to point 6: "
                          "point {} ({}) is not above point {} ({})."},
-    {UnknownUnit, "A unit of the project is not one of its list."},
+    {UnknownUnit,
+     "A unit of the project is not one of its list: choose each unit in its list again and save."},
 
     {NoInsideDiameter, "The pipe at node {} has no inside diameter: its diameter of {} leaves "
                        "nothing inside its wall and lining."},
@@ -45,6 +46,8 @@ constexpr std::array<AnalysisTextRow, static_cast<std::size_t>(Count)> Rows = {{
     {LossUndefined, "The head loss of the pipe at node {} cannot be computed: its inside "
                     "diameter, roughness or secondary loss is out of range."},
     {SystemHeadBeyondNumbers, "In {} the head of the system curve is beyond the range of numbers."},
+    {FlowBeyondSearch, "In {} the head of {} between the reservoirs would drive more than "
+                       "100 m³/s through the pipeline."},
     {GradelineBeyondNumbers, "In {} the flow or the gradeline is beyond the range of numbers."},
     {SupplyBeyondNumbers,
      "In {} the shortage or the pumping hours are beyond the range of numbers."},
@@ -60,7 +63,8 @@ constexpr std::array<AnalysisTextRow, static_cast<std::size_t>(Count)> Rows = {{
     {CostsBeyondNumbers, "From {} on, the yearly costs grow beyond the range of numbers: {}."},
     {IncomeBeyondNumbers, "From {} on, the income grows beyond the range of numbers: the water "
                           "price rises by {} a year."},
-    {CapitalCostBeyondNumbers, "The capital cost is beyond the range of numbers."},
+    {CapitalCostBeyondNumbers, "The capital cost is beyond the range of numbers: check the pipe "
+                               "costs, the laying rates, the works costs and the chainages."},
     {PresentValuesBeyondNumbers,
      "The present value of the costs or the income is beyond the range of numbers: {}."},
     {CostsRise, "the costs rise by {} a year", true},
@@ -74,6 +78,13 @@ constexpr std::array<AnalysisTextRow, static_cast<std::size_t>(Count)> Rows = {{
      "The pipes are too small to carry any water with the head between the reservoirs."},
     {NoOperatingFlow, "The operating flow rate is {}."},
     {CurveMeetsAtNoFlow, "The pump curve meets the system curve only at no flow."},
+
+    {PumpCurveNotShown, PumpCurveFailedMessage},
+    {PumpHeadsZero, "All six heads of the pump curve are 0: enter the head of each point."},
+    {PumpEfficienciesZero,
+     "All six efficiencies of the pump curve are 0: enter the efficiency of each point."},
+    {PointPartlyEntered, "Measuring point {} of scenario {} has no {}: enter all three values of "
+                         "the point, or none. Nothing was calculated."},
 }};
 
 constexpr bool InKeyOrder()

@@ -1,8 +1,10 @@
 // Every text the analysis gives, in one table: the message of each outcome,
 // the comments of a completed run and the reasons on the second line under
-// them. The run words what it found from these rows; the help page on the
-// analysis quotes each of them. A figure that the run fills in (a number, a
-// year, a value with its unit, the name of an input) stands as "{}".
+// them; and the refusals of the two windows that work from the input without
+// an analysis, the pump-curve preview and the roughness calibration. The
+// program words what it found from these rows; the help page on the analysis
+// quotes each of them. A figure that the program fills in (a number, a year,
+// a value with its unit, the name of an input) stands as "{}".
 #pragma once
 
 #include <initializer_list>
@@ -43,6 +45,7 @@ enum class AnalysisText {
     ZeroRoughness,
     LossUndefined,
     SystemHeadBeyondNumbers,
+    FlowBeyondSearch,
     GradelineBeyondNumbers,
     SupplyBeyondNumbers,
     // The project period.
@@ -65,6 +68,14 @@ enum class AnalysisText {
     PipesTooSmall,
     NoOperatingFlow,
     CurveMeetsAtNoFlow,
+    // The pump-curve preview that cannot be drawn, and why (besides
+    // PumpFlowsNotRising).
+    PumpCurveNotShown,
+    PumpHeadsZero,
+    PumpEfficienciesZero,
+    // The roughness calibration's Calculate: the figures are the point, the
+    // scenario and the value the point lacks.
+    PointPartlyEntered,
     Count
 };
 
@@ -94,6 +105,8 @@ inline constexpr const char* ProfileWithoutLengthMessage =
 inline constexpr const char* SupplyBeforeStartMessage =
     "The supply start year must not come before the starting year.";
 inline constexpr const char* CostsFailedMessage = "Could not compute the life-cycle costs.";
+inline constexpr const char* PumpCurveFailedMessage =
+    "Could not show the pump curve.  Please check the pump data !";
 inline constexpr const char* HighPointComment =
     "A local high point in the pipeline profile resulted in the adjustment of the flow.  In other "
     "words there will be additional head available after this point.  Reduced diameter sizes might "

@@ -93,7 +93,12 @@ HydraulicsStatus SolveYears(const ProjectStore& store, ResultsStore& r, const Pi
         bool missed = false;
         if (!pumping) {
             const GravityFlow g = SolveGravityFlow(model, c, r.StartLevelSI, r.EndLevelSI);
-            if (g.AtSearchTop) return HydraulicsStatus::FlowTooLarge;
+            if (g.AtSearchTop) {
+                failure = Failed(FailureKind::FlowBeyondSearch, y);
+                failure.Head = ToFloat((static_cast<double>(r.StartLevelSI) - r.EndLevelSI) /
+                                       r.LevelUnitFactor);
+                return HydraulicsStatus::FlowTooLarge;
+            }
             if (g.HighPoint) flags.HighPointFlag = true;
             r.YearFlow[y] = ToFloat(g.Flow);
             StoreSectionLosses(model, y, r.YearFlow[y], r);

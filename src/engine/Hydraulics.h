@@ -27,7 +27,8 @@ enum class HydraulicsStatus {
 // pump curve YearPumpHead = PumpingHead (below). Of the run's `flags` it
 // clears GradelineFailed at the start; it sets GradelineFailed on failure and
 // HighPointFlag when a high point lowered a gravity flow.
-// On failure `failure` says what failed, at which node or year.
+// On failure, and for a flow beyond the search, `failure` says what failed,
+// at which node or year.
 // Needs ConvertInputToSI to have run.
 HydraulicsStatus CalculateHydraulics(const ProjectStore& store, ResultsStore& results,
                                      AnalysisObserver& observer, RunFlags& flags,

@@ -37,6 +37,7 @@ template <typename T, int FirstIndex> class NodeYearTable
     // The values FirstIndex..MaxNodes of one year, as a contiguous block.
     T* Year(int year) { return &data_[Offset(FirstIndex, year)]; }
     const T* Year(int year) const { return &data_[Offset(FirstIndex, year)]; }
+    bool operator==(const NodeYearTable&) const = default;
 
   private:
     static std::size_t Offset(int index, int year)
@@ -63,6 +64,7 @@ class YearSampleTable
     // The samples 1..MaxSystemSamples of one year, as a contiguous block.
     float* Year(int year) { return &data_[Offset(year, 1)]; }
     const float* Year(int year) const { return &data_[Offset(year, 1)]; }
+    bool operator==(const YearSampleTable&) const = default;
 
   private:
     static std::size_t Offset(int year, int sample)
@@ -77,8 +79,42 @@ class YearSampleTable
 using YearArray = Array1<float, MaxYears>; // years 1..100
 using NodeArray = Array1<float, MaxNodes>; // nodes or sections 1..500
 
-struct ResultsStore
+// What the yearly hydraulics write (CalculateHydraulics with its duty
+// points), in one part of the results store: one assignment puts every
+// value back and one comparison compares them all.
+struct YearlyHydraulics
 {
+    YearArray YearRoughness{};                 // m
+    NodeYearTable<float, 1> FrictionFactor;    // (section j, year)
+    NodeYearTable<float, 1> FrictionHeadLoss;  // m
+    NodeYearTable<float, 1> SecondaryHeadLoss; // m
+    YearArray YearFlow{};                      // m³/s
+    NodeYearTable<float, 0> Gradeline;         // (node 0..500, year), m
+    YearArray YearPumpEfficiency{};            // %
+    YearArray YearPumpHead{};                  // m
+    YearArray YearDutyFlow{};                  // m³/s
+    YearArray YearDutyEfficiency{};            // %
+    int16_t DutyYear = 0;
+    float PumpEfficiency = 0; // % at the last duty point
+
+    // The pump duty point.
+    std::vector<float> SystemHead = std::vector<float>(MaxSystemSamples + 1, 0.0f); // 1..10000, m
+    YearSampleTable YearSystemHead;                                                 // m
+    YearSampleTable YearSystemFlow;                                                 // m³/s
+    float DutyFlow = 0;                                                             // m³/s
+    float DutyEfficiency = 0;                                                       // %
+
+    bool operator==(const YearlyHydraulics&) const = default;
+};
+
+// The yearly hydraulics are the part YearlyHydraulics; the fields below are
+// the SI working values and what the later stages write.
+struct ResultsStore : YearlyHydraulics
+{
+    // Two stores are compared by their parts (YearlyHydraulics), never whole
+    // through that part's comparison.
+    bool operator==(const ResultsStore&) const = delete;
+
     // ---- SI working values and unit factors (set by ConvertInputToSI) ----
     float StartLevelSI = 0;            // m
     float EndLevelSI = 0;              // m
@@ -112,27 +148,6 @@ struct ResultsStore
     float BlanketImportPercent = 0;
     float RequiredCover = 0;         // m
     float ExcavationBelowInvert = 0; // m
-
-    // ---- Yearly hydraulics ----
-    YearArray YearRoughness{};                 // m
-    NodeYearTable<float, 1> FrictionFactor;    // (section j, year)
-    NodeYearTable<float, 1> FrictionHeadLoss;  // m
-    NodeYearTable<float, 1> SecondaryHeadLoss; // m
-    YearArray YearFlow{};                      // m³/s
-    NodeYearTable<float, 0> Gradeline;         // (node 0..500, year), m
-    YearArray YearPumpEfficiency{};            // %
-    YearArray YearPumpHead{};                  // m
-    YearArray YearDutyFlow{};                  // m³/s
-    YearArray YearDutyEfficiency{};            // %
-    int16_t DutyYear = 0;
-    float PumpEfficiency = 0; // % at the last duty point
-
-    // ---- Pump duty point ----
-    std::vector<float> SystemHead = std::vector<float>(MaxSystemSamples + 1, 0.0f); // 1..10000, m
-    YearSampleTable YearSystemHead;                                                 // m
-    YearSampleTable YearSystemFlow;                                                 // m³/s
-    float DutyFlow = 0;                                                             // m³/s
-    float DutyEfficiency = 0;                                                       // %
 
     // ---- Supply, shortage, pumping hours and income ----
     YearArray YearShortage{};     // in the demand input's unit

@@ -172,6 +172,16 @@ std::string FixedText(std::optional<double> value, int decimals, double scale = 
 
 } // namespace
 
+PartlyEnteredPoint FindPartlyEnteredPoint(const CalibrationScenario& scenario)
+{
+    for (int p = 1; p <= CalibrationPointCount; ++p) {
+        const MeasuringPoint& point = scenario.points[static_cast<std::size_t>(p - 1)];
+        if (point.Entered() || (!point.chainage && !point.elevation && !point.pressure)) continue;
+        return {p, !point.chainage ? 1 : !point.elevation ? 2 : 3};
+    }
+    return {};
+}
+
 ScenarioCalibration CalibrateScenario(const CalibrationScenario& scenario,
                                       const CalibrationProfile& profile)
 {

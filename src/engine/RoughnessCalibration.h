@@ -31,6 +31,16 @@ struct MeasuringPoint
     bool Entered() const { return chainage && elevation && pressure; }
 };
 
+// A measuring point that holds some of its three values but not all: the
+// point (1..5) and the first value it lacks (1 accumulated length, 2
+// elevation, 3 measured pressure). A section is computed only between whole
+// points, so such a point would be passed over without a word.
+struct PartlyEnteredPoint
+{
+    int point = 0; // 0: every point is whole or empty
+    int missing = 0;
+};
+
 // A scenario never calculated holds flow 0 in megalitres per day and
 // pressures in pascals (codes 0), as the window shows it.
 struct CalibrationScenario
@@ -102,6 +112,9 @@ struct CalibrationData
     CalibrationScenarios scenarios{};
     CalibrationResults results{};
 };
+
+// The first point of `scenario` entered in part, if any.
+PartlyEnteredPoint FindPartlyEnteredPoint(const CalibrationScenario& scenario);
 
 // One scenario, computed afresh from its entries and the profile:
 // H(p) = elevation x level factor + pressure x pressure factor (m of water),

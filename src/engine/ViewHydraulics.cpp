@@ -1,45 +1,28 @@
 #include "engine/ViewHydraulics.h"
 
-#include "engine/AnalysisInputCheck.h"
 #include "engine/AnalysisReasons.h"
 #include "engine/AnalysisRun.h"
 
 namespace vemora {
 namespace {
 
+// The reason the run gives for the first of its refusals of the input
+// ahead of the hydraulics; the hydraulics' own when none applies.
 std::string FailedReason(const ProjectStore& store, const ResultsStore& results, bool unitsKnown,
                          const AnalysisFailure& hydraulics)
 {
-    if (const int nodes = NodesBeforeEndMark(store); nodes < 2)
-        return FailureReason(store, Failed(FailureKind::TooFewNodes, nodes));
-    if (AnalysisFailure input = CheckHydraulicInputs(store); !input.Ok())
-        return FailureReason(store, input);
-    if (!unitsKnown) return FailureReason(store, Failed(FailureKind::UnknownUnit));
-    if (!ProfileHasLength(store, results)) return ProfileWithoutLengthMessage;
-    return FailureReason(store, hydraulics);
+    const InputRefusal refused =
+        RefuseInput(store, results, {.WholeAnalysis = false}, [unitsKnown] { return unitsKnown; });
+    if (refused.Status == AnalysisStatus::Completed) return FailureReason(store, hydraulics);
+    if (refused.Failure.Ok()) return AnalysisFailureMessage(refused.Status);
+    return FailureReason(store, refused.Failure);
 }
 
 } // namespace
 
 void ResetYearlyHydraulics(ResultsStore& r)
 {
-    r.YearRoughness = {};
-    r.FrictionFactor = {};
-    r.FrictionHeadLoss = {};
-    r.SecondaryHeadLoss = {};
-    r.YearFlow = {};
-    r.Gradeline = {};
-    r.YearPumpEfficiency = {};
-    r.YearPumpHead = {};
-    r.YearDutyFlow = {};
-    r.YearDutyEfficiency = {};
-    r.DutyYear = 0;
-    r.PumpEfficiency = 0;
-    r.SystemHead.assign(r.SystemHead.size(), 0.0f);
-    r.YearSystemHead = {};
-    r.YearSystemFlow = {};
-    r.DutyFlow = 0;
-    r.DutyEfficiency = 0;
+    static_cast<YearlyHydraulics&>(r) = YearlyHydraulics{};
 }
 
 ViewHydraulics SolveViewHydraulics(const ProjectStore& store, ResultsStore& results,
@@ -65,7 +48,7 @@ ViewHydraulics SolveViewHydraulics(const ProjectStore& store, ResultsStore& resu
         solution.Reason = PumpCurveMissedMessage(results.DutyYear);
         break;
     case HydraulicsStatus::FlowTooLarge:
-        solution.Reason = FlowTooLargeMessage;
+        solution.Reason = FailureReason(store, failure);
         break;
     }
     return solution;

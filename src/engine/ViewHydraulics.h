@@ -9,19 +9,20 @@
 
 namespace vemora {
 
-// Puts every value CalculateHydraulics writes (the roughness, friction
-// factors, losses, flow and gradeline of every year, the duty values and
-// the system curves) back as the program starts with them, so that where a
-// solution writes nothing no earlier solution or project shows through. The
-// SI working values and unit factors stay.
+// Puts the yearly hydraulics (YearlyHydraulics: every value CalculateHydraulics
+// writes) back as the program starts with them, so that where a solution
+// writes nothing no earlier solution or project shows through. The SI
+// working values and unit factors stay.
 void ResetYearlyHydraulics(ResultsStore& results);
 
 struct ViewHydraulics
 {
     HydraulicsStatus Status = HydraulicsStatus::Ok;
-    // Unless Ok, why: for Failed the reason under the gradeline message; for
-    // a missed pump curve or a flow beyond the search the run's own message
-    // of it ("The pump curve does not intersect the system curve for year 1").
+    // Unless Ok, why: for Failed the reason under the gradeline message, for
+    // a flow beyond the search the reason under FlowTooLargeMessage (the
+    // year and the head between the reservoirs); for a missed pump curve the
+    // run's own message of it ("The pump curve does not intersect the system
+    // curve for year 1").
     std::string Reason;
 };
 

@@ -188,11 +188,24 @@ const QImage& EfficiencyTitlePicture()
     return picture;
 }
 
-QString PumpFlowRefusal(const Array1<float, 6>& flows, int curveFlowUnit)
+namespace {
+
+QString PumpCurveFailure(const std::string& reason)
 {
-    const std::string reason = PumpFlowOrderReason(flows, curveFlowUnit);
     if (reason.empty()) return {};
     return QString::fromUtf8(PumpCurveFailedMessage) + '\n' + QString::fromStdString(reason);
+}
+
+} // namespace
+
+QString PumpFlowRefusal(const Array1<float, 6>& flows, int curveFlowUnit)
+{
+    return PumpCurveFailure(PumpFlowOrderReason(flows, curveFlowUnit));
+}
+
+QString PumpCurveRefusal(const ProjectStore& store)
+{
+    return PumpCurveFailure(PumpCurveReason(store.PumpCurve, store.CurveFlowUnit));
 }
 
 QString PumpFlowTitle(int curveFlowUnit)
@@ -207,9 +220,7 @@ PumpGraphStatus DrawPumpCurveGraph(DrawingSurface& s, PlotFrame& f, const Projec
     const PumpPoints p = ReadPumpPoints(store);
     s.Cls();
     s.setFontBold(false);
-    if (AllZero(p.head) || AllZero(p.efficiency) ||
-        !PumpFlowRefusal(store.PumpCurve[2], store.CurveFlowUnit).isEmpty())
-        return PumpGraphStatus::Failed;
+    if (!PumpCurveRefusal(store).isEmpty()) return PumpGraphStatus::Failed;
 
     const AxisScale flow = ScaleOver(p.flow);
     const AxisScale head = ScaleOver(p.head);

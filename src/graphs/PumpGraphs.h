@@ -9,6 +9,7 @@
 #include <QString>
 #include <string>
 
+#include "engine/AnalysisTexts.h"
 #include "engine/ResultsStore.h"
 #include "graphs/PlotFrame.h"
 #include "platform/DrawingSurface.h"
@@ -16,14 +17,17 @@
 
 namespace vemora {
 
-inline constexpr const char* PumpCurveFailedMessage =
-    "Could not show the pump curve.  Please check the pump data !";
 inline constexpr const char* PumpCurveFailedTitle = "Vemora";
 
 // Why the six flows (flows[1..6], in the pump-curve unit `curveFlowUnit`)
 // cannot make a curve: empty when they rise from point 1 to point 6,
 // otherwise PumpCurveFailedMessage with the reason on a second line.
 QString PumpFlowRefusal(const Array1<float, 6>& flows, int curveFlowUnit);
+
+// Why the store's pump curve cannot be previewed (PumpCurveReason): empty
+// when it can, otherwise PumpCurveFailedMessage with the reason on a second
+// line.
+QString PumpCurveRefusal(const ProjectStore& store);
 
 inline constexpr uint32_t PumpGridColor = 0xC0C0C0; // light grey grid of the pump graphs
 // The curves: the pump curve blue; the efficiency curve of the preview and
@@ -33,7 +37,7 @@ inline constexpr uint32_t SecondCurveColor = 0x00FF00;
 
 enum class PumpGraphStatus {
     Drawn,
-    Failed, // cleared only: nothing to scale (an all-zero head or efficiency, no usable unit)
+    Failed, // cleared only: nothing to scale (PumpCurveRefusal says why for the preview)
 };
 
 // The legend keys of the two curves, in the windows and on the printed
@@ -53,9 +57,9 @@ QString PumpFlowTitle(int curveFlowUnit);
 // %) against flow through the six points as entered. The flow axis runs
 // from the least to the greatest of the six flows while the curves join the
 // points in entry order; every axis by the 1-2-5 rule, at least one
-// division. Flows that do not rise from point 1 to point 6 draw nothing
-// (Failed), as they would make a loop. Frame: left 800, top 570, right = width - 1050, bottom =
-// height - 470. Leaves flow, head and efficiency scales in `frame`.
+// division. A curve that PumpCurveRefusal refuses draws nothing (Failed):
+// flows that do not rise from point 1 to point 6 would make a loop. Frame: left 800, top 570, right
+// = width - 1050, bottom = height - 470. Leaves flow, head and efficiency scales in `frame`.
 PumpGraphStatus DrawPumpCurveGraph(DrawingSurface& surface, PlotFrame& frame,
                                    const ProjectStore& store);
 

@@ -56,7 +56,6 @@ class frmLCC : public QWidget, public InputWindow
     void RefreshCurrencyLabels() override;
     void RelabelCurrencyAndUnits() override;
     // The save's view of the window.
-    QString FileNameText() const override;
     QString BoxText(InputBox box, int index = 0) const override;
     void SetBoxText(InputBox box, int index, const QString& text) override;
     void FocusBox(InputBox box, int index = 0) override;

@@ -39,11 +39,6 @@ void ReadHourColours(const std::array<QLabel*, 24>& labels, Array1<int16_t, 24>&
 
 } // namespace
 
-QString frmLCC::FileNameText() const
-{
-    return lblFileName->text();
-}
-
 QWidget* frmLCC::Box(InputBox box, int index) const
 {
     const std::vector<QWidget*>& widgets = boxes_[static_cast<size_t>(box)];

@@ -92,9 +92,7 @@ void frmPumpView::DrawPumpCurveGraph()
         PumpGraphStatus::Drawn)
         return;
     AppContext& c = ctx;
-    QString message = PumpFlowRefusal(c.store.PumpCurve[2], c.store.CurveFlowUnit);
-    if (message.isEmpty()) message = QString::fromUtf8(PumpCurveFailedMessage);
-    c.ui.msgBox(message, MsgButtons::OK, MsgIcon::Exclamation,
+    c.ui.msgBox(PumpCurveRefusal(c.store), MsgButtons::OK, MsgIcon::Exclamation,
                 QString::fromUtf8(PumpCurveFailedTitle), this);
     c.windows.pumpView.Unload();
     ShowWorkingWindow(c, c.windows.input.Get());

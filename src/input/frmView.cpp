@@ -162,7 +162,9 @@ void frmView::DrawProfilePlot()
         showMessage(QString::fromStdString(solution.Reason),
                     QString::fromUtf8(PumpCurveMissedTitle));
     if (solution.Status == HydraulicsStatus::FlowTooLarge)
-        showMessage(QString::fromStdString(solution.Reason), QStringLiteral("Vemora"));
+        showMessage(QString::fromUtf8(FlowTooLargeMessage) + '\n' +
+                        QString::fromStdString(solution.Reason),
+                    QStringLiteral("Vemora"));
 
     hscYears->setMin(1);
     hscYears->setMax(DesignYears(ctx.store));

@@ -161,7 +161,9 @@ TEST_P(RoughnessChoiceList, ShowsAndWritesOnlyTheCellItLiesOver)
     case AfterTheClick::Tab:
         Key(Qt::Key_Tab);
         break;
-    case AfterTheClick::LengthOfPoint4:
+    case AfterTheClick::LengthOfPoint4: // a point whose pick makes it whole
+        g->setTextMatrix(2, 4, QStringLiteral("85"));
+        g->setTextMatrix(3, 4, QStringLiteral("22"));
         Click(g, 1, 4);
         break;
     case AfterTheClick::ElevationOfPoint2:

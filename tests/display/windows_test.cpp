@@ -441,6 +441,36 @@ TEST_F(WindowsTest, CalibrationPickListAndGridsFitTheirCells)
     EXPECT_EQ(w->comAccLength->placeholderText(), QStringLiteral("750"));
 }
 
+// Calculate with a measuring point whose chainage is left empty names the
+// point in the real message box, and the user is then in the empty cell.
+TEST_F(WindowsTest, CalculateNamesAPointEnteredInPartAndGoesToItsEmptyCell)
+{
+    OpenPumpingProject(QStringLiteral("Calibration refusal"));
+    frmRoughness* w = OpenCalibration();
+    ASSERT_TRUE(w);
+    FlexGrid* grid = w->msgRoughness;
+    for (int row : {frmRoughness::ElevationRow, frmRoughness::PressureRow}) {
+        ClickGridCell(grid, row, 2);
+        QTest::keyClick(grid, Qt::Key_9); // the first key opens the cell's editor
+        ASSERT_TRUE(WaitShown(w->txtCell));
+        QTest::keyClick(w->txtCell, Qt::Key_5);
+        QTest::keyClick(w->txtCell, Qt::Key_Return);
+    }
+    QString text;
+    ModalScript script;
+    script.then("the refusal", MessageBox(QStringLiteral("Measuring point")), [&](QWidget* box) {
+        text = static_cast<QMessageBox*>(box)->text();
+        ClickButton("OK")(box);
+    });
+    Run(script, [&] { Click(w->sscCalculate); });
+    EXPECT_EQ(text, QStringLiteral("Measuring point 2 of scenario 1 has no accumulated length: "
+                                   "enter all three values of the point, or none. Nothing was "
+                                   "calculated."));
+    EXPECT_TRUE(WaitFor([&] { return QApplication::focusWidget() == grid; },
+                        QStringLiteral("the measuring grid in focus")));
+    EXPECT_EQ(QPoint(grid->Col(), grid->Row()), QPoint(2, frmRoughness::LengthRow));
+}
+
 // The profile view's read-outs say "Out of range" from the start, read the
 // plot under the mouse, and say it again once the mouse has left the plot.
 TEST_F(WindowsTest, ProfileViewReadOutsAreOutOfRangeOffThePlot)

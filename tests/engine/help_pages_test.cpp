@@ -2,7 +2,8 @@
 // check the laying cost by hand (its trench width table and worked example
 // give what the engine computes), the pages that name the deterioration
 // period give the periods the engine takes, and the analysis page quotes
-// every message and reason the analysis gives, and no other.
+// every message and reason of the analysis, the pump-curve view and the
+// calibration's Calculate (AnalysisTextTable), and no other.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -185,7 +186,7 @@ TEST(AnalysisPage, QuotesEveryTextOfTheAnalysisAndNoOther)
                                             return !row.Part &&
                                                    std::regex_match(quote, RowPattern(row));
                                         }))
-            << "never given by the analysis: " << quote;
+            << "never given by the program: " << quote;
 }
 
 } // namespace

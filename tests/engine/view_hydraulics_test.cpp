@@ -21,33 +21,6 @@ ViewHydraulics Solve(const ProjectStore& s, ResultsStore& r)
     return SolveViewHydraulics(s, r, ConvertInputToSI(s, r));
 }
 
-// Every value the yearly hydraulics write, year by year.
-void ExpectSameHydraulics(const ResultsStore& a, const ResultsStore& b)
-{
-    for (int y = 1; y <= MaxYears; ++y) {
-        SCOPED_TRACE(y);
-        for (YearArray ResultsStore::*series :
-             {&ResultsStore::YearRoughness, &ResultsStore::YearFlow,
-              &ResultsStore::YearPumpEfficiency, &ResultsStore::YearPumpHead,
-              &ResultsStore::YearDutyFlow, &ResultsStore::YearDutyEfficiency})
-            ASSERT_EQ((a.*series)[y], (b.*series)[y]);
-        for (int k = 1; k <= MaxNodes; ++k) {
-            ASSERT_EQ(a.FrictionFactor(k, y), b.FrictionFactor(k, y));
-            ASSERT_EQ(a.FrictionHeadLoss(k, y), b.FrictionHeadLoss(k, y));
-            ASSERT_EQ(a.SecondaryHeadLoss(k, y), b.SecondaryHeadLoss(k, y));
-        }
-        for (int k = 0; k <= MaxNodes; ++k)
-            ASSERT_EQ(a.Gradeline(k, y), b.Gradeline(k, y)) << k;
-        for (int i = 1; i <= MaxSystemSamples; ++i) {
-            ASSERT_EQ(a.YearSystemHead(y, i), b.YearSystemHead(y, i));
-            ASSERT_EQ(a.YearSystemFlow(y, i), b.YearSystemFlow(y, i));
-        }
-    }
-    EXPECT_EQ(a.DutyYear, b.DutyYear);
-    EXPECT_EQ(a.DutyFlow, b.DutyFlow);
-    EXPECT_EQ(a.SystemHead, b.SystemHead);
-}
-
 // A pump-curve main of 30 years solved first, then a gravity main of 10
 // years (solved, or failing for a deterioration period of 0): the store
 // holds what a solution of the gravity main alone gives it.
@@ -70,7 +43,8 @@ TEST_P(ViewAfterAnotherProject, HoldsWhatASolutionOfItsOwnGives)
     const ViewHydraulics after = Solve(*b, *afterA);
     EXPECT_EQ(after.Status, alone.Status);
     EXPECT_EQ(after.Reason, alone.Reason);
-    ExpectSameHydraulics(*afterA, *fresh);
+    const YearlyHydraulics& written = *afterA;
+    EXPECT_TRUE(written == *fresh) << "a value of the other project shows through";
 }
 
 INSTANTIATE_TEST_SUITE_P(SolvedOrNot, ViewAfterAnotherProject, ::testing::Values(10.0f, 0.0f));

@@ -105,7 +105,8 @@ TEST_F(ProfileViewTest, FailedSolutionLeavesNoEarlierValues)
     QTest::mouseClick(v->sscView, Qt::LeftButton);
     EXPECT_EQ(scripted.lastMessage(),
               "Could not determine the hydraulic gradeline. Please check input data\n"
-              "A unit of the project is not one of its list.");
+              "A unit of the project is not one of its list: choose each unit in its list again "
+              "and save.");
     EXPECT_EQ(v->lblKs->text(), "Roughness:");
     EXPECT_EQ(v->lblFlowrate->text(), "Flow rate:");
     EXPECT_EQ(gradelineSegments(v), 0u);
@@ -123,7 +124,9 @@ TEST_F(ProfileViewTest, AFlowBeyondTheSearchSaysWhy)
     ASSERT_EQ(scripted.messages.size(), 1u);
     EXPECT_EQ(scripted.messages[0].text,
               QString::fromUtf8("The flow would exceed 100 m³/s: check the reservoir levels, the "
-                                "profile and the pipe sizes !"));
+                                "profile and the pipe sizes !\nIn 2021 the head of 3000 m between "
+                                "the reservoirs would drive more than 100 m³/s through the "
+                                "pipeline."));
     EXPECT_EQ(v->lblFlowrate->text(), "Flow rate:");
     EXPECT_EQ(gradelineSegments(v), 0u);
 }

@@ -127,7 +127,8 @@ TEST_F(PumpViewTest, AllZeroIsRefusedButOnePositiveValuePasses)
     viewCurve();
     EXPECT_FLOAT_EQ(ctx.store.PumpCurve[1][3], 12);
     EXPECT_EQ(scripted.lastMessage(),
-              "Could not show the pump curve.  Please check the pump data !");
+              "Could not show the pump curve.  Please check the pump data !\nAll six "
+              "efficiencies of the pump curve are 0: enter the efficiency of each point.");
     EXPECT_FALSE(ctx.windows.pumpView.Loaded());
     EXPECT_TRUE(w->isVisible());
 }

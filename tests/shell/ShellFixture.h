@@ -5,12 +5,16 @@
 
 #include <QApplication>
 #include <QWidget>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
 #include "app/AppContext.h"
+#include "app/PendingEdits.h"
+#include "engine/EngineProjects.h"
 #include "input/frmLCC.h"
 #include "shell/MDIProject.h"
+#include "shell/frmAnalyse.h"
 #include "support/CheckedUi.h"
 
 namespace vemora::test {
@@ -49,6 +53,28 @@ class ShellTest : public ::testing::Test
 
     // The input window the main window's start-up loaded.
     frmLCC* input() const { return static_cast<frmLCC*>(ctx.windows.input.Get()); }
+
+    // Puts a project into the store as a load would.
+    void Use(std::unique_ptr<ProjectStore> project)
+    {
+        // The project as its file holds it, which a run with nothing
+        // pending reads.
+        SavedRecord(*project);
+        ctx.store = *project;
+        ctx.store.ProjectOpen = true;
+        NoteSavedInput(ctx);
+    }
+
+    // Runs the Analyse command; `inDialog` acts on the dialog while it shows.
+    void Analyse(const std::function<void(frmAnalyse&)>& inDialog)
+    {
+        ui.dialogHandlers.push_back(
+            [inDialog](QDialog* d) { inDialog(*static_cast<frmAnalyse*>(d)); });
+        main_->mnuAnalyse->trigger();
+    }
+
+    // The analysis dialog past its animation, with its buttons.
+    static void Ready(frmAnalyse& d) { d.tmrStopMatrix_Timer(); }
 
     CheckedUi ui;
     CheckedContext ctx{ui};

@@ -24,27 +24,6 @@ class AnalysisDialogTest : public ShellTest
         makeMain();
     }
 
-    // Puts a project into the store as a load would.
-    void Use(std::unique_ptr<ProjectStore> project)
-    {
-        // The project as its file holds it, which a run with nothing
-        // pending reads.
-        SavedRecord(*project);
-        ctx.store = *project;
-        ctx.store.ProjectOpen = true;
-        NoteSavedInput(ctx);
-    }
-
-    // Runs the Analyse command; `inDialog` acts on the dialog while it shows.
-    void Analyse(const std::function<void(frmAnalyse&)>& inDialog)
-    {
-        ui.dialogHandlers.push_back(
-            [inDialog](QDialog* d) { inDialog(*static_cast<frmAnalyse*>(d)); });
-        main_->mnuAnalyse->trigger();
-    }
-
-    static void Ready(frmAnalyse& d) { d.tmrStopMatrix_Timer(); }
-
     QWidget* resultsWidget() const
     {
         return ctx.windows.results.Get() ? ctx.windows.results.Get()->widget() : nullptr;
@@ -207,7 +186,8 @@ TEST_F(AnalysisDialogTest, AFlowBeyondTheSearchAndAProfileWithoutLengthSayWhy)
     Case cases[] = {
         {GravityProject(3e37f, 0, {{100, 0}, {0, 1000}}),
          QString::fromUtf8("The flow would exceed 100 m³/s: check the reservoir levels, the "
-                           "profile and the pipe sizes !")},
+                           "profile and the pipe sizes !\nIn 2021 the head of 3E+37 m between "
+                           "the reservoirs would drive more than 100 m³/s through the pipeline.")},
         {GravityProject(100, 0, {{100, 500}, {50, 500}, {0, 500}}),
          QStringLiteral("The profile has no length: enter the chainage of each node !")},
     };
