@@ -1,7 +1,11 @@
 #include "app/PendingEdits.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "app/AppContext.h"
 #include "app/SaveChecks.h"
+#include "project/ProfileNodes.h"
 #include "project/RecordCodec.h"
 #include "project/RecordStore.h"
 
@@ -20,6 +24,23 @@ ProjectStore FillFromWindow(AppContext& ctx, InputWindow& w, SaveImage& image)
     CopyStoreToRecord(scratch, scratch.ProjectRec);
     image.record = EncodeRecord(scratch.ProjectRec);
     return scratch;
+}
+
+// The refusals of the profile grid.
+std::vector<SaveRefusal> ProfileRefusals(const SaveImage& image)
+{
+    std::vector<SaveRefusal> profile;
+    std::copy_if(image.refusals.begin(), image.refusals.end(), std::back_inserter(profile),
+                 [](const SaveRefusal& r) { return r.grid == InputGrid::Profile; });
+    return profile;
+}
+
+bool SameProfile(const SaveImage& a, const SaveImage& b)
+{
+    if (ProfileRefusals(a) != ProfileRefusals(b)) return false;
+    if (a.record.size() != ProjectRecord::Size || b.record.size() != ProjectRecord::Size)
+        return a.record == b.record;
+    return SameProfile(DecodeRecord(a.record.data()), DecodeRecord(b.record.data()));
 }
 
 } // namespace
@@ -55,6 +76,12 @@ bool EditsPending(AppContext& ctx)
 {
     if (!ctx.store.ProjectOpen || !ctx.windows.input.Get()) return false;
     return BuildSaveImage(ctx) != ctx.savedInput;
+}
+
+bool ProfileEditsPending(AppContext& ctx)
+{
+    if (!ctx.store.ProjectOpen || !ctx.windows.input.Get()) return false;
+    return !SameProfile(BuildSaveImage(ctx), ctx.savedInput);
 }
 
 } // namespace vemora

@@ -3,9 +3,10 @@
 // last load or save. Making a grid cell current changes neither.
 #pragma once
 
-#include <QString>
 #include <string>
 #include <vector>
+
+#include "app/SaveChecks.h"
 
 namespace vemora {
 
@@ -18,7 +19,7 @@ struct AppContext;
 struct SaveImage
 {
     std::string record;
-    std::vector<QString> refusals;
+    std::vector<SaveRefusal> refusals;
 
     bool operator==(const SaveImage&) const = default;
 };
@@ -44,5 +45,10 @@ SaveImage TakeInputOnScreen(AppContext& ctx);
 // A project is open and a save would write something other than its file
 // holds.
 bool EditsPending(AppContext& ctx);
+
+// A project is open and the profile a save would write (its nodes in use,
+// or the profile cell its checks would stop at) differs from the one of the
+// last load or save.
+bool ProfileEditsPending(AppContext& ctx);
 
 } // namespace vemora

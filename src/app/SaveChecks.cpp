@@ -46,7 +46,7 @@ class Checks
     }
 
     // What the quiet checks refused, in their order.
-    const std::vector<QString>& refusals() const { return refusals_; }
+    const std::vector<SaveRefusal>& refusals() const { return refusals_; }
 
     // One row: the box must not be empty, a number box must hold a number,
     // and more than zero where its row asks for it.
@@ -91,7 +91,7 @@ class Checks
     {
         if (mode_ == CheckMode::Aloud) return w_.ReadGrid(grid);
         QString refused;
-        if (!w_.ReadGrid(grid, QuietRead{into_, refused})) refusals_.push_back(refused);
+        if (!w_.ReadGrid(grid, QuietRead{into_, refused})) refusals_.push_back({refused, grid});
         return true;
     }
 
@@ -108,10 +108,11 @@ class Checks
     bool Refuse(InputBox box, int index, const QString& message)
     {
         if (mode_ == CheckMode::Quietly) {
-            refusals_.push_back(QStringLiteral("box %1.%2: %3")
-                                    .arg(static_cast<int>(box))
-                                    .arg(index)
-                                    .arg(w_.BoxText(box, index)));
+            refusals_.push_back({QStringLiteral("box %1.%2: %3")
+                                     .arg(static_cast<int>(box))
+                                     .arg(index)
+                                     .arg(w_.BoxText(box, index)),
+                                 std::nullopt});
             return true;
         }
         // The field's window and page are up before the message shows over
@@ -129,7 +130,7 @@ class Checks
     ProjectStore& into_;
     const bool gravity_ = !IsPumping(into_);
     const bool mortarLining_ = w_.Options().mortarLining;
-    std::vector<QString> refusals_;
+    std::vector<SaveRefusal> refusals_;
 };
 
 // The rows of the checks in their order. A row that the save does not copy
@@ -193,7 +194,7 @@ bool RunSaveChecks(AppContext& ctx, InputWindow& w)
     return RunChecks(c, ctx.store);
 }
 
-std::vector<QString> ListSaveRefusals(InputWindow& w, ProjectStore& into)
+std::vector<SaveRefusal> ListSaveRefusals(InputWindow& w, ProjectStore& into)
 {
     Checks c(w, into);
     RunChecks(c, into);

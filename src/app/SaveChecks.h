@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 #include <vector>
 
 #include "app/InputBoxes.h"
@@ -27,10 +28,20 @@ void StoreOptionCodes(ProjectStore& s, const ChosenOptions& chosen);
 // converts must be empty or a number.
 bool RunSaveChecks(AppContext& ctx, InputWindow& window);
 
+// What the quiet checks refused: a box named with its text, or a grid's
+// message naming its cell, with that grid.
+struct SaveRefusal
+{
+    QString text;
+    std::optional<InputGrid> grid;
+
+    bool operator==(const SaveRefusal&) const = default;
+};
+
 // The same checks on the options coded in `into`, without a message, a
 // focus move or a change to the window: every box and grid cell they would
-// stop at, each named with its text, in their order; the grids are read into
-// `into` (a table with a refused cell keeps what `into` held).
-std::vector<QString> ListSaveRefusals(InputWindow& window, ProjectStore& into);
+// stop at, in their order; the grids are read into `into` (a table with a
+// refused cell keeps what `into` held).
+std::vector<SaveRefusal> ListSaveRefusals(InputWindow& window, ProjectStore& into);
 
 } // namespace vemora

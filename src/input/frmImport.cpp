@@ -6,6 +6,7 @@
 
 #include "app/AppContext.h"
 #include "app/DiscardResults.h"
+#include "app/PendingEdits.h"
 #include "app/WorkingViews.h"
 #include "input/ImportWizardFrames.h"
 #include "platform/ControlBuilders.h"
@@ -329,13 +330,24 @@ bool frmImport::ApplyImportedProfile()
     return true;
 }
 
+// A profile on screen that differs from the one last loaded or saved is
+// replaced only when the user says so.
+bool frmImport::MayReplaceProfile()
+{
+    if (!ProfileEditsPending(ctx_)) return true;
+    return ctx_.ui.msgBox(QStringLiteral("The profile on screen has changes that are not saved.\n"
+                                         "Do you want to replace it ?"),
+                          MsgButtons::YesNo, MsgIcon::Question, QStringLiteral("Vemora"),
+                          this) == MsgAnswer::Yes;
+}
+
 // The steps are tried from the last; one press moves one step.
 void frmImport::sscNext_Click()
 {
     tmrWizard->stop();
     switch (CurrentStep()) {
     case 3:
-        if (ApplyImportedProfile()) accept();
+        if (MayReplaceProfile() && ApplyImportedProfile()) accept();
         return;
     case 2:
         if (!ParsePastedProfileTable()) return;

@@ -2,8 +2,9 @@
 // spreadsheet into the open project. Step 1 explains, step 2 takes the text
 // from the clipboard, step 3 previews the parsed table; Finish replaces the
 // profile in the store, discards the results, marks the project unsaved and
-// refills the input window's profile grid. Cancel imports nothing. However it
-// closes, the input window shows again.
+// refills the input window's profile grid, after a question when the profile
+// on screen has changes that are not saved. Cancel imports nothing. However
+// it closes, the input window shows again.
 #pragma once
 
 #include <QDialog>
@@ -89,6 +90,7 @@ class frmImport : public QDialog
     void PasteClipboardText();
     bool ParsePastedProfileTable();
     void ShowRefusal(const ClipboardProfileOutcome& outcome);
+    bool MayReplaceProfile();
     bool ApplyImportedProfile();
     void ShowImportPreview();
     void SetWidths(int window, int frame, int grid);

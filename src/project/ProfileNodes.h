@@ -15,4 +15,9 @@ bool IsEndOfProfileMark(float elevation, float accumulatedLength);
 // one, 500 when none is empty, and at least 2.
 int16_t ProfileNodeCount(const ProjectStore& store);
 
+// Whether two records hold the same profile: as many nodes before the first
+// empty one, each with the same six values (bit for bit, as the file holds
+// them) and the same node type.
+bool SameProfile(const ProjectRecord& a, const ProjectRecord& b);
+
 } // namespace vemora

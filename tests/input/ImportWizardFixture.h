@@ -1,11 +1,13 @@
 // The import wizard installed over the input window of a blank project with
-// a profile of two nodes, run through the registry with a scripted clipboard.
+// a profile of two nodes, as loaded, run through the registry with a scripted
+// clipboard.
 #pragma once
 
 #include <QString>
 #include <functional>
 
 #include "InputWindowFixture.h"
+#include "app/PendingEdits.h"
 #include "input/InstallImportWizard.h"
 #include "input/frmImport.h"
 
@@ -28,6 +30,7 @@ class ImportWizardTest : public InputWindowTest
         ctx.store.NodeElevation[2] = 50;
         ctx.store.NodeAccumulatedLength[2] = 100;
         w->FillProfileGrid();
+        NoteSavedInput(ctx);
         before = ctx.store;
     }
 

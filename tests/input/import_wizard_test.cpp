@@ -2,9 +2,11 @@
 // clipboard scripted, the profile grid and the store looked at afterwards.
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTimer>
 #include <QtTest/QTest>
 #include <random>
+#include <tuple>
 
 #include "ImportWizardFixture.h"
 #include "input/frmImport.h"
@@ -247,6 +249,62 @@ TEST_F(ImportWizardTest, RandomPastesNeverHalfReplaceTheProfile)
         d.sscCancel_Click();
     });
 }
+
+// Edits of a loaded profile of three nodes before the import: the grid's
+// data rows, then cells typed in turn; and whether Finish asks.
+struct ProfileEdit
+{
+    const char* name;
+    int rows;
+    std::vector<std::tuple<int, int, const char*>> cells;
+    bool asks;
+};
+
+class ImportOverEditsTest : public ImportWizardTest,
+                            public ::testing::WithParamInterface<ProfileEdit>
+{
+};
+
+// Finish replaces a profile that differs from the one last loaded or saved
+// only after a question; No leaves the grid and the wizard on its last step.
+TEST_P(ImportOverEditsTest, FinishAsksBeforeItReplacesAProfileThatIsNotSaved)
+{
+    ctx.store.NodeElevation[3] = 45;
+    ctx.store.NodeAccumulatedLength[3] = 200;
+    w->FillProfileGrid();
+    NoteSavedInput(ctx);
+    const ProfileEdit& c = GetParam();
+    w->txtProject->setText(QStringLiteral("Renamed")); // an edit, but not of the profile
+    w->msgProfile->setRows(c.rows + 1);
+    for (const auto& [row, col, text] : c.cells)
+        w->msgProfile->setTextMatrix(row, col, text);
+    const auto edited = w->Snapshot().Nodes.rows;
+    scripted.setClipboardText(ThreeRows);
+    if (c.asks) scripted.answers.insert(scripted.answers.end(), {MsgAnswer::No, MsgAnswer::Yes});
+    Run([&](frmImport& d) {
+        for (PictureButton* button : {d.sscNext, d.sscPaste, d.sscNext, d.sscNext})
+            ClickOn(button);
+        if (!c.asks) return;
+        EXPECT_EQ(scripted.lastMessage(), "The profile on screen has changes that are not "
+                                          "saved.\nDo you want to replace it ?");
+        EXPECT_EQ(d.CurrentStep(), 3);
+        EXPECT_EQ(w->Snapshot().Nodes.rows, edited);
+        ClickOn(d.sscNext);
+    });
+    EXPECT_EQ(scripted.messages.size(), c.asks ? 2u : 0u);
+    EXPECT_EQ(w->msgProfile->TextMatrix(3, 1), "1150");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, ImportOverEditsTest,
+    ::testing::Values(ProfileEdit{"unchanged", 3, {}, false},
+                      ProfileEdit{"typed_back", 3, {{2, 1, "61"}, {2, 1, "50"}}, false},
+                      ProfileEdit{"one_cell", 3, {{3, 4, "7"}}, true},
+                      // A save stops at it: the record would keep the old profile.
+                      ProfileEdit{"cell_a_save_refuses", 3, {{3, 1, "4.5.1"}}, true},
+                      ProfileEdit{"row_added", 4, {{4, 1, "40"}, {4, 2, "300"}}, true},
+                      ProfileEdit{"row_deleted", 2, {}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace vemora::test
