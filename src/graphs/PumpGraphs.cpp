@@ -141,14 +141,20 @@ struct HeadRange
 // system head at the pump curve's first flow. A system curve that climbs
 // far above the pump beyond the crossing does not squeeze the crossing
 // into the bottom of the graph; one that starts above the pump still shows
-// where it starts.
-HeadRange DutyHeadRange(const PumpPoints& p, const SystemCurve& system,
+// where it starts. Without a duty point there is no crossing to keep
+// readable: the range takes in the system heads at every flow the flow axis
+// shows, so that the curve the pump misses shows whole.
+HeadRange DutyHeadRange(const PumpPoints& p, const SystemCurve& system, const AxisScale& flow,
                         std::optional<double> dutyHead)
 {
     HeadRange r{*std::min_element(p.head.begin(), p.head.end()),
                 *std::max_element(p.head.begin(), p.head.end())};
-    for (int i = 0; i < MaxSystemSamples; ++i)
-        if (std::isfinite(system.head(i))) r.low = std::min(r.low, system.head(i));
+    for (int i = 0; i < MaxSystemSamples; ++i) {
+        const double h = system.head(i), q = system.flow(i);
+        if (!std::isfinite(h)) continue;
+        r.low = std::min(r.low, h);
+        if (!dutyHead && flow.origin <= q && q <= flow.top()) r.high = std::max(r.high, h);
+    }
     const double start = system.headAt(p.flow[0]);
     for (double h : {start, dutyHead.value_or(r.high)})
         if (std::isfinite(h)) r.high = std::max(r.high, h);
@@ -278,9 +284,8 @@ PumpGraphStatus DrawPumpSystemCurves(DrawingSurface& s, PlotFrame& f, const Proj
         crossing == DutyCrossing::Shown
             ? std::optional<double>(results.YearPumpHead[static_cast<size_t>(year)] / headFactor)
             : std::nullopt;
-    const HeadRange range = DutyHeadRange(p, system, dutyHead);
-
     const AxisScale flow = ScaleOver(p.flow);
+    const HeadRange range = DutyHeadRange(p, system, flow, dutyHead);
     const AxisScale head = scaleAxis(range.low, range.high);
     s.setFontName(TimesNewRoman());
     f = plotFrameFor(s.ScaleWidth(), s.ScaleHeight(),

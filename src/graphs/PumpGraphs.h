@@ -72,9 +72,10 @@ enum class DutyCrossing { Shown, None };
 // PumpHeadUnitFactor). The flow axis is the pump curve's; the head axis runs
 // from the lowest head of the pump and the system curve to the first grid
 // line at or above the highest of the six heads, the duty head (when
-// `crossing` is Shown) and the system head at the pump curve's first flow;
-// the system curve is cut at the plot's frame. Frame: left 800, top 570,
-// right = width - 600, bottom = height - 470.
+// `crossing` is Shown) and the system head at the pump curve's first flow,
+// and when `crossing` is None also every system head at a flow the flow
+// axis shows; the system curve is cut at the plot's frame. Frame: left 800,
+// top 570, right = width - 600, bottom = height - 470.
 PumpGraphStatus DrawPumpSystemCurves(DrawingSurface& surface, PlotFrame& frame,
                                      const ProjectStore& store, const ResultsStore& results,
                                      int year, DutyCrossing crossing = DutyCrossing::Shown);

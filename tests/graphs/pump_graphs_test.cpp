@@ -270,12 +270,21 @@ TEST(PumpSystemCurves, ASteepSystemCurveLeavesTheCrossingReadable)
     expectInsideTheFrame(d.drawing(), f, SecondCurveColor);
     EXPECT_FALSE(linesOf(d.drawing(), SecondCurveColor).empty());
 
-    // The warning's year has no crossing: the axis still reaches the
-    // system curve's start where that lies above the pump.
+    // The warning's year has no crossing: every point of the system curve,
+    // which lies above the pump, at a flow the axis shows lies within the
+    // head axis.
     SteepMain above(400);
     ASSERT_EQ(DrawPumpSystemCurves(d, f, *above.store, above.results, 1, DutyCrossing::None),
               PumpGraphStatus::Drawn);
-    EXPECT_EQ(textsAt(d.drawing(), 300).back(), "420");
+    int shown = 0, cut = 0;
+    for (int i = 1; i <= MaxSystemSamples; ++i) {
+        const double flow = above.results.YearSystemFlow(1, i) / double{SteepMain::kGallon};
+        if (!f.insideX(f.x(flow))) continue;
+        ++shown;
+        cut += !f.insideY(f.y(above.results.YearSystemHead(1, i) / double{SteepMain::kFoot}));
+    }
+    EXPECT_GT(shown, MaxSystemSamples / 4); // 0 to 50 of 0 to 150 gal/s
+    EXPECT_EQ(cut, 0);
     EXPECT_DOUBLE_EQ(f.originY, 200);
     expectInsideTheFrame(d.drawing(), f, SecondCurveColor);
 }
