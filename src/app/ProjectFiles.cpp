@@ -196,7 +196,8 @@ bool DeleteProject(AppContext& ctx)
     }
     if (ctx.ui.msgBox(QStringLiteral("Are you sure you want to delete the current project ?"),
                       MsgButtons::YesNo, MsgIcon::Question, Title,
-                      ctx.mainWindow().widget()) != MsgAnswer::Yes) {
+                      ctx.mainWindow().widget()) != MsgAnswer::Yes ||
+        !MayDeleteProjectFile(ctx)) {
         ShowWorkingWindow(ctx, w);
         return false;
     }

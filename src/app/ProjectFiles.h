@@ -57,7 +57,8 @@ SaveOutcome SaveProject(AppContext& ctx);
 // is; a cancelled dialog or question, or a failed check, writes nothing.
 SaveOutcome SaveProjectAs(AppContext& ctx);
 
-// Deletes the project's file after the checks and the question; its windows
+// Deletes the project's file after the checks and the question (and a second
+// one when another program changed the file: MayDeleteProjectFile); its windows
 // and results go with it (ForgetPreviousProject) and its name leaves the
 // main window's caption. A project without a file of its own (New, never
 // saved), or with edits pending (the save question's comparison), is
