@@ -579,6 +579,7 @@ TEST_F(SaveTest, TheFilesValueTypedBackAfterANoRunIsAnalysed)
 // saved, it is the file written. Save As that picks it writes it after the
 // file dialog's own question; one that types it where it is gone asks the
 // same question for "x.kpj" before writing that, and No writes nothing.
+// A name of blanks only is refused and the dialog comes back.
 TEST_F(SaveTest, AFileWhoseNameEndsInABlankIsTheFileSaved)
 {
     const QString plain = GravityFile(QStringLiteral("x"));
@@ -645,6 +646,14 @@ TEST_F(SaveTest, AFileWhoseNameEndsInABlankIsTheFileSaved)
     EXPECT_TRUE(WaitFor([&] { return NameInFile(plain) == "Blank saved as"; }));
     EXPECT_EQ(QString::fromStdString(ctx.store.ProjectFilePath), plain);
     EXPECT_FALSE(QFile::exists(blank));
+
+    // A name of blanks only (the dialog makes it "   .kpj") is no name.
+    ModalScript blanks;
+    blanks.then("the save dialog", FileDialog(), ChooseFile(QStringLiteral("   ")))
+        .then("the refusal", MessageBox("Enter a name for the project file."), ClickButton("OK"))
+        .then("the save dialog again", FileDialog(), ClickButton("Cancel"));
+    Run(blanks, [&] { ChooseMenu(main_->mnuFile, main_->mnuSaveAs); });
+    EXPECT_EQ(QDir(ProjectsFolder()).entryList(QDir::Files), QStringList{"x.kpj"});
     ExpectNoModalLeft();
 }
 
