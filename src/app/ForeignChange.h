@@ -1,5 +1,6 @@
 // A project file that another program replaced or changed after this one
-// opened or last saved it is not written over without the user's word.
+// opened or last saved it is not written over, nor deleted, without the
+// user's word.
 #pragma once
 
 #include <optional>
@@ -33,5 +34,11 @@ void NoteProjectFile(AppContext& ctx, bool hasFile);
 // goes on only when that saved); Cancel writes nothing (Cancelled). A file
 // that no longer exists is written without a question.
 std::optional<SaveOutcome> AskBeforeOverwrite(AppContext& ctx);
+
+// Just before Delete removes the project file: whether it may. When the file
+// changed since it was noted (as for a save), asks "The project file has
+// been changed by another program since it was opened." / "Do you want to
+// delete it ?" and only Yes deletes; otherwise asks nothing.
+bool MayDeleteProjectFile(AppContext& ctx);
 
 } // namespace vemora

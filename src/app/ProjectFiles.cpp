@@ -71,23 +71,48 @@ bool WriteRecord(AppContext& ctx, const std::string& path)
     return false;
 }
 
-// The file a Save As writes, from the name its dialog returned: a file of
-// exactly that name, which the dialog asked to replace, as it is; any other
-// name without blanks at its ends, and when that names a file, only after
-// the dialog's own question ("... already exists." / "Do you want to replace
-// it?") was answered Yes. Nothing when it was answered No.
-std::optional<std::string> PathToSaveAt(AppContext& ctx, const FileDialogRequest& req,
-                                        const QString& chosen)
+// The path the Save As dialog returned with its typed file name (after the
+// last '/', less the extension the dialog adds) without blanks at its ends;
+// the folder stays as chosen. Nothing when no name is left.
+std::optional<std::string> WithNameTrimmed(const FileDialogRequest& req, const QString& chosen)
 {
-    if (QFileInfo::exists(chosen)) return chosen.toStdString();
-    const std::string trimmed = TrimBlanks(chosen.toStdString());
-    const QFileInfo file(QString::fromStdString(trimmed));
-    if (!file.exists()) return trimmed;
-    const QString question = QStringLiteral("%1 already exists.\nDo you want to replace it?");
-    if (ctx.ui.msgBox(question.arg(file.fileName()), MsgButtons::YesNo, MsgIcon::Exclamation,
-                      req.title, ctx.mainWindow().widget()) != MsgAnswer::Yes)
-        return std::nullopt;
-    return trimmed;
+    const qsizetype nameAt = chosen.lastIndexOf(QLatin1Char('/')) + 1;
+    const QString suffix = DefaultSuffix(req);
+    QString name = chosen.mid(nameAt);
+    const bool suffixed = !suffix.isEmpty() && name.endsWith(suffix);
+    if (suffixed) name.chop(suffix.size());
+    const std::string trimmed = TrimBlanks(name.toStdString());
+    if (trimmed.empty()) return std::nullopt;
+    return chosen.left(nameAt).toStdString() + trimmed + (suffixed ? suffix.toStdString() : "");
+}
+
+// The file a Save As writes, asked for with its dialog: a file of exactly
+// the name chosen, which the dialog asked to replace, as it is; any other
+// with its name trimmed (WithNameTrimmed), and when that names a file, only
+// after the dialog's own question ("... already exists." / "Do you want to
+// replace it?") was answered Yes. A name of blanks only is no name: the
+// dialog comes back. Nothing when the dialog was cancelled or the question
+// answered No.
+std::optional<std::string> PathToSaveAt(AppContext& ctx, FileDialogRequest req)
+{
+    for (;;) {
+        const std::optional<QString> chosen = ctx.ui.saveFile(req, ctx.mainWindow().widget());
+        if (!chosen) return std::nullopt;
+        if (QFileInfo::exists(*chosen)) return chosen->toStdString();
+        const std::optional<std::string> trimmed = WithNameTrimmed(req, *chosen);
+        if (!trimmed) {
+            Message(ctx, QStringLiteral("Enter a name for the project file."));
+            req.initDir = QFileInfo(*chosen).absolutePath();
+            continue;
+        }
+        const QFileInfo file(QString::fromStdString(*trimmed));
+        if (!file.exists()) return trimmed;
+        const QString question = QStringLiteral("%1 already exists.\nDo you want to replace it?");
+        if (ctx.ui.msgBox(question.arg(file.fileName()), MsgButtons::YesNo, MsgIcon::Exclamation,
+                          req.title, ctx.mainWindow().widget()) != MsgAnswer::Yes)
+            return std::nullopt;
+        return trimmed;
+    }
 }
 
 } // namespace
@@ -160,12 +185,7 @@ SaveOutcome SaveProjectAs(AppContext& ctx)
         HideProgressCaption(ctx);
         return SaveOutcome::StoppedByCheck;
     }
-    const std::optional<QString> file = ctx.ui.saveFile(req, main.widget());
-    if (!file) {
-        HideProgressCaption(ctx);
-        return SaveOutcome::Cancelled;
-    }
-    const std::optional<std::string> path = PathToSaveAt(ctx, req, *file);
+    const std::optional<std::string> path = PathToSaveAt(ctx, req);
     if (!path) {
         HideProgressCaption(ctx);
         return SaveOutcome::Cancelled;
@@ -196,7 +216,8 @@ bool DeleteProject(AppContext& ctx)
     }
     if (ctx.ui.msgBox(QStringLiteral("Are you sure you want to delete the current project ?"),
                       MsgButtons::YesNo, MsgIcon::Question, Title,
-                      ctx.mainWindow().widget()) != MsgAnswer::Yes) {
+                      ctx.mainWindow().widget()) != MsgAnswer::Yes ||
+        !MayDeleteProjectFile(ctx)) {
         ShowWorkingWindow(ctx, w);
         return false;
     }

@@ -50,14 +50,17 @@ bool CheckInputForSave(AppContext& ctx);
 SaveOutcome SaveProject(AppContext& ctx);
 
 // The checks and copies of SaveProject, then the file name asked, the write
-// and the load. A name with blanks at its ends that names no file is saved
-// without them, after asking before it replaces a file of that shorter name.
+// and the load. A typed file name with blanks at its ends that names no file
+// is saved without them (its folder as chosen), after asking before it
+// replaces a file of that shorter name; one of blanks only is no name ("Enter
+// a name for the project file."), and the dialog comes back.
 // ProjectFilePath takes the name written only once the write has succeeded,
 // and every later read, write, stamp, delete and file label uses it as it
 // is; a cancelled dialog or question, or a failed check, writes nothing.
 SaveOutcome SaveProjectAs(AppContext& ctx);
 
-// Deletes the project's file after the checks and the question; its windows
+// Deletes the project's file after the checks and the question (and a second
+// one when another program changed the file: MayDeleteProjectFile); its windows
 // and results go with it (ForgetPreviousProject) and its name leaves the
 // main window's caption. A project without a file of its own (New, never
 // saved), or with edits pending (the save question's comparison), is

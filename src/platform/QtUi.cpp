@@ -40,6 +40,17 @@ QStringList qtFileFilters(const QString& pipeFilter)
     return out;
 }
 
+QString DefaultSuffix(const FileDialogRequest& req)
+{
+    const QStringList parts = req.filter.split(QLatin1Char('|'));
+    const qsizetype at = 2 * static_cast<qsizetype>(std::max(req.filterIndex, 1)) - 1;
+    const QString pattern = at < parts.size() ? parts[at].trimmed() : QString();
+    if (!pattern.startsWith(QLatin1String("*.")) || pattern.contains(QLatin1Char(';')) ||
+        pattern.mid(2).contains(QLatin1Char('*')))
+        return QString();
+    return pattern.mid(1);
+}
+
 // Without a display nobody can answer a dialog: rather than wait for ever,
 // the services answer as if the user had cancelled (or taken the first
 // button) and say so on the console.
@@ -148,16 +159,9 @@ static std::optional<QString> runFileDialog(const FileDialogRequest& req, QWidge
         if (idx >= 0 && idx < filters.size()) dlg.selectNameFilter(filters[idx]);
     }
     if (!req.fileName.isEmpty()) dlg.selectFile(req.fileName);
-    if (save) {
-        // A name typed without an extension takes the chosen filter's ("hill"
-        // is saved as "hill.kpj"), so Open finds the file again.
-        const QStringList parts = req.filter.split(QLatin1Char('|'));
-        const qsizetype at = 2 * static_cast<qsizetype>(std::max(req.filterIndex, 1)) - 1;
-        const QString pattern = at < parts.size() ? parts[at].trimmed() : QString();
-        if (pattern.startsWith(QLatin1String("*.")) && !pattern.contains(QLatin1Char(';')) &&
-            !pattern.mid(2).contains(QLatin1Char('*')))
-            dlg.setDefaultSuffix(pattern.mid(2));
-    }
+    // A name typed without an extension takes the chosen filter's, so Open
+    // finds the file again.
+    if (save && !DefaultSuffix(req).isEmpty()) dlg.setDefaultSuffix(DefaultSuffix(req).mid(1));
     if (save && !req.overwritePrompt) dlg.setOption(QFileDialog::DontConfirmOverwrite, true);
     if (dlg.exec() != QDialog::Accepted) return std::nullopt;
     const QStringList chosen = dlg.selectedFiles();

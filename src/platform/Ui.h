@@ -37,6 +37,11 @@ struct FileDialogRequest
     bool overwritePrompt = false; // Save As: ask before replacing a file
 };
 
+// The extension, with its dot, that a save dialog adds to a name typed
+// without one ("hill" is saved as "hill.kpj"): the chosen filter's when it is
+// one plain pattern ("*.kpj"); empty otherwise.
+QString DefaultSuffix(const FileDialogRequest& req);
+
 class Ui
 {
   public:

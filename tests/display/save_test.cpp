@@ -203,6 +203,48 @@ TEST_F(SaveTest, ASaveOverAFileAnotherProgramReplacedAsksFirst)
     ExpectNoModalLeft();
 }
 
+// Another program replaces the project open, or rewrites it in place: Delete,
+// after its own question, asks once more; No keeps that file and the project
+// on screen, Yes deletes it.
+TEST_F(SaveTest, ADeleteOfAFileAnotherProgramChangedAsksFirst)
+{
+    const QString path = GravityFile(QStringLiteral("Mine"));
+    const QString theirs = GravityFile(QStringLiteral("Theirs"));
+    StartWith(path);
+    const auto deleteAnswering = [&](const char* answer) {
+        ModalScript script;
+        script
+            .then("Delete's question",
+                  MessageBox("Are you sure you want to delete the current project ?"),
+                  ClickButton("&Yes"))
+            .then("the changed-file question",
+                  MessageBox("The project file has been changed by another program since it "
+                             "was opened.\nDo you want to delete it ?"),
+                  ClickButton(answer));
+        if (answer == std::string("&Yes"))
+            script.then("the deletion", MessageBox("The current project was successfully deleted"),
+                        ClickButton("OK"));
+        Run(script, [&] { ChooseMenu(main_->mnuFile, main_->mnuDelete); });
+        ExpectNoModalLeft();
+    };
+    ASSERT_EQ(::rename(theirs.toLocal8Bit().constData(), path.toLocal8Bit().constData()), 0);
+    deleteAnswering("&No");
+    EXPECT_TRUE(WaitShown(Input()));
+    EXPECT_EQ(NameInFile(path), "Theirs");
+    EXPECT_EQ(Input()->txtProject->text(), QStringLiteral("Mine"));
+
+    OpenThroughMenu(path);
+    QFile file(path); // written again in place, a second after the open
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    file.write(file.peek(ProjectRecord::Size));
+    file.flush();
+    file.setFileTime(file.fileTime(QFileDevice::FileModificationTime).addSecs(1),
+                     QFileDevice::FileModificationTime);
+    file.close();
+    deleteAnswering("&Yes");
+    EXPECT_FALSE(QFile::exists(path));
+}
+
 // The laying panel's Cancel gives back what it showed when it opened: the
 // rate typed and cancelled is not saved.
 TEST_F(SaveTest, LayingCancelKeepsTheTypedRateOutOfTheFile)
@@ -537,6 +579,7 @@ TEST_F(SaveTest, TheFilesValueTypedBackAfterANoRunIsAnalysed)
 // saved, it is the file written. Save As that picks it writes it after the
 // file dialog's own question; one that types it where it is gone asks the
 // same question for "x.kpj" before writing that, and No writes nothing.
+// A name of blanks only is refused and the dialog comes back.
 TEST_F(SaveTest, AFileWhoseNameEndsInABlankIsTheFileSaved)
 {
     const QString plain = GravityFile(QStringLiteral("x"));
@@ -603,6 +646,14 @@ TEST_F(SaveTest, AFileWhoseNameEndsInABlankIsTheFileSaved)
     EXPECT_TRUE(WaitFor([&] { return NameInFile(plain) == "Blank saved as"; }));
     EXPECT_EQ(QString::fromStdString(ctx.store.ProjectFilePath), plain);
     EXPECT_FALSE(QFile::exists(blank));
+
+    // A name of blanks only (the dialog makes it "   .kpj") is no name.
+    ModalScript blanks;
+    blanks.then("the save dialog", FileDialog(), ChooseFile(QStringLiteral("   ")))
+        .then("the refusal", MessageBox("Enter a name for the project file."), ClickButton("OK"))
+        .then("the save dialog again", FileDialog(), ClickButton("Cancel"));
+    Run(blanks, [&] { ChooseMenu(main_->mnuFile, main_->mnuSaveAs); });
+    EXPECT_EQ(QDir(ProjectsFolder()).entryList(QDir::Files), QStringList{"x.kpj"});
     ExpectNoModalLeft();
 }
 

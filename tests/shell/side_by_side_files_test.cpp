@@ -2,6 +2,7 @@
 // side: the file opened is the one every later save, stamp, printed label
 // and delete uses, and Save As writes the file its dialog chose.
 #include <QDir>
+#include <QDirIterator>
 
 #include "ProjectFilesFixture.h"
 #include "app/PageRun.h"
@@ -106,14 +107,15 @@ TEST_P(SideBySideTest, OpenSaveStampLabelAndDeleteTouchOnlyTheFileOpened)
 
 INSTANTIATE_TEST_SUITE_P(EachName, SideBySideTest, ::testing::ValuesIn(SideBySide));
 
-// The name the Save As dialog returns, the files already there, and the
-// answer to the question whether to replace the file of its name without
-// blanks at its ends.
+// The names the Save As dialog returns, one each time it shows (it comes
+// back after a name of blanks only; nullptr: cancelled), the files already
+// there, and the answer to the question whether to replace the file of the
+// typed name without blanks at its ends.
 struct SaveAsCase
 {
     const char* what;
     std::vector<const char*> existing;
-    const char* chosen;
+    std::vector<const char*> chosen;
     std::optional<MsgAnswer> answer; // no question asked without one
     const char* written;             // nothing written without one
 };
@@ -137,18 +139,27 @@ TEST_P(SaveAsNameTest, WritesTheFileChosenOrAsksBeforeReplacingItsTrimmedName)
         file.write(before[name] = QByteArray("an earlier file: ") + name);
     }
     FillGravity();
-    scripted.files.push_back(path(c.chosen));
+    for (const char* name : c.chosen) {
+        if (name) QDir().mkpath(QFileInfo(path(name)).path());
+        scripted.files.push_back(name ? std::optional(path(name)) : std::nullopt);
+    }
     if (c.answer) scripted.answers.push_back(*c.answer);
     EXPECT_EQ(SaveProjectAs(ctx), c.written ? SaveOutcome::Saved : SaveOutcome::Cancelled);
 
-    if (c.answer) {
-        ASSERT_EQ(scripted.messages.size(), 1u);
-        const ScriptedUi::Message& asked = scripted.messages[0];
-        EXPECT_EQ(asked.text, "x.kpj already exists.\nDo you want to replace it?");
-        EXPECT_EQ(asked.title, "SAVE THE VEMORA PROJECT");
-        EXPECT_EQ(asked.buttons, MsgButtons::YesNo);
-    } else {
-        EXPECT_TRUE(scripted.messages.empty());
+    // Each name but the last was refused; the dialog came back in its folder.
+    ASSERT_EQ(scripted.fileRequests.size(), c.chosen.size());
+    QStringList said(static_cast<qsizetype>(c.chosen.size() - 1),
+                     QStringLiteral("Enter a name for the project file."));
+    for (size_t i = 1; i < c.chosen.size(); ++i)
+        EXPECT_EQ(scripted.fileRequests[i].req.initDir, QFileInfo(path(c.chosen[i - 1])).path());
+    if (c.answer) said << QStringLiteral("x.kpj already exists.\nDo you want to replace it?");
+    QStringList asked;
+    for (const ScriptedUi::Message& message : scripted.messages)
+        asked << message.text;
+    EXPECT_EQ(asked.join('|').toStdString(), said.join('|').toStdString());
+    if (c.answer && !scripted.messages.empty()) {
+        EXPECT_EQ(scripted.messages.back().title, "SAVE THE VEMORA PROJECT");
+        EXPECT_EQ(scripted.messages.back().buttons, MsgButtons::YesNo);
     }
     // Only the file written changed, and no other appeared.
     for (const auto& [name, kept] : before) {
@@ -161,20 +172,29 @@ TEST_P(SaveAsNameTest, WritesTheFileChosenOrAsksBeforeReplacingItsTrimmedName)
         EXPECT_EQ(ctx.store.ProjectFilePath, path(c.written).toStdString());
         before[c.written];
     }
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(),
-              static_cast<qsizetype>(before.size()));
+    size_t files = 0;
+    for (QDirIterator it(dir.path(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();
+         it.next())
+        ++files;
+    EXPECT_EQ(files, before.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SaveAsNameTest,
     ::testing::Values(
         SaveAsCase{
-            "PickedBesideItsTrimmedName", {"x.kpj", "x.kpj ", "x.kpj  "}, "x.kpj ", {}, "x.kpj "},
+            "PickedBesideItsTrimmedName", {"x.kpj", "x.kpj ", "x.kpj  "}, {"x.kpj "}, {}, "x.kpj "},
         SaveAsCase{
-            "TypedOverTheTrimmedNameAnsweredNo", {"x.kpj"}, "x.kpj ", MsgAnswer::No, nullptr},
+            "TypedOverTheTrimmedNameAnsweredNo", {"x.kpj"}, {"x.kpj "}, MsgAnswer::No, nullptr},
         SaveAsCase{
-            "TypedOverTheTrimmedNameAnsweredYes", {"x.kpj"}, "x.kpj ", MsgAnswer::Yes, "x.kpj"},
-        SaveAsCase{"TypedWhereNoFileIs", {}, "x.kpj  ", {}, "x.kpj"}),
+            "TypedOverTheTrimmedNameAnsweredYes", {"x.kpj"}, {" x.kpj "}, MsgAnswer::Yes, "x.kpj"},
+        SaveAsCase{"TypedWhereNoFileIs", {}, {"x.kpj  "}, {}, "x.kpj"},
+        SaveAsCase{"PickedWithABlankBeforeIt", {"x.kpj", " x.kpj"}, {" x.kpj"}, {}, " x.kpj"},
+        SaveAsCase{"TypedInAFolder", {}, {"bl/ x.kpj"}, {}, "bl/x.kpj"},
+        SaveAsCase{"TypedInAFolderWithBlanks", {}, {" my dir /x .kpj"}, {}, " my dir /x.kpj"},
+        SaveAsCase{"TypedWithBlanksTheDialogSuffixed", {}, {"  x  .kpj"}, {}, "x.kpj"},
+        SaveAsCase{"BlanksOnlyAskForAName", {}, {"bl/   .kpj", "   ", "x.kpj"}, {}, "x.kpj"},
+        SaveAsCase{"BlanksOnlyThenCancelled", {}, {" .kpj", nullptr}, {}, nullptr}),
     [](const auto& info) { return std::string(info.param.what); });
 
 } // namespace
