@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPrinter>
-#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -22,6 +21,18 @@
 #include "platform/PrinterPageDevice.h"
 #include "platform/TimesFont.h"
 #include "reports/frmSelectYear.h"
+
+// The printer picture of the toolbar, from the resources of this static
+// window library, which are registered by hand before their first use.
+static QPixmap printPicture()
+{
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(reports);
+        return true;
+    }();
+    (void)registered;
+    return QPixmap(QStringLiteral(":/reports/print.png"));
+}
 
 namespace vemora {
 namespace {
@@ -133,7 +144,7 @@ frmPrint::frmPrint(AppContext& ctx, QWidget* parent)
     const QString printHint = QStringLiteral("Print the selected");
     sscPrint = Button(this, "sscPrint", QStringLiteral("&Print"), printHint);
     sscPrint1 = Button(this, "sscPrint1", QString(), printHint);
-    sscPrint1->setPicture(style()->standardIcon(QStyle::SP_DialogSaveButton).pixmap(24, 24));
+    sscPrint1->setPicture(printPicture());
     sscSetup =
         Button(this, "sscSetup", QStringLiteral("Printer &Setup"), QStringLiteral("Printer setup"));
     sscCancel = Button(this, "sscCancel", QStringLiteral("&Cancel"),

@@ -113,6 +113,9 @@ TEST_F(PrintTest, EveryItemOfThePrintWindowGoesIntoOnePdf)
         .then("the print window", Named("frmPrint"),
               [&](QWidget* w) {
                   print = static_cast<frmPrint*>(w);
+                  // Its picture button shows the toolbar's printer.
+                  EXPECT_EQ(print->sscPrint1->Picture().toImage(),
+                            main_->sscPrint->Picture().toImage());
                   // The boxes are enabled shortly after the window opens.
                   EXPECT_TRUE(WaitFor([&] { return print->chkGeneral->isEnabled(); },
                                       QStringLiteral("the print boxes enabled")));
