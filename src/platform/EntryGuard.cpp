@@ -1,6 +1,7 @@
 #include "platform/EntryGuard.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -55,7 +56,7 @@ bool TakePasteItem(QAction* action, QLineEdit* box)
 class HeldTextValidator : public QValidator
 {
   public:
-    HeldTextValidator(QLineEdit* box, const TextGuard* guard)
+    HeldTextValidator(QLineEdit* box, TextGuard* guard)
         : QValidator(box), guard_(guard), taken_(box->text())
     {
     }
@@ -75,7 +76,7 @@ class HeldTextValidator : public QValidator
     }
 
   private:
-    const TextGuard* guard_;
+    TextGuard* guard_;
     mutable QString taken_;
 };
 
@@ -106,10 +107,34 @@ std::optional<QString> PastedNumberText(const QString& text, bool filtered)
 
 // ---- Pastes into a box of one line ----------------------------------------
 
-EntryGuard::EntryGuard(QWidget* box, QLineEdit* line, ShowReason showReason)
-    : QObject(box), line_(line), showReason_(std::move(showReason)), box_(box)
+EntryGuard::EntryGuard(QWidget* box, QLineEdit* line, StatusLine status)
+    : QObject(box), line_(line), box_(box), status_(std::move(status))
 {
     box_->installEventFilter(this);
+}
+
+void EntryGuard::Refuse(const QString& reason)
+{
+    if (status_.hold) status_.hold(this, reason);
+    if (!focusWatch_)
+        focusWatch_ = connect(qApp, &QApplication::focusChanged, this,
+                              [this](QWidget*, QWidget* now) { FocusMoved(now); });
+}
+
+void EntryGuard::Release()
+{
+    if (!focusWatch_) return;
+    disconnect(focusWatch_);
+    focusWatch_ = {};
+    if (status_.release) status_.release(this);
+}
+
+// The box is left when another control takes the focus; the program losing
+// it to another program's window is no move of the user's within it.
+void EntryGuard::FocusMoved(const QWidget* now)
+{
+    if (!now || now == box_ || box_->isAncestorOf(now) || (partner_ && now == partner_)) return;
+    Release();
 }
 
 bool EntryGuard::Paste(const QString& text)
@@ -202,17 +227,14 @@ bool EntryGuard::eventFilter(QObject* watched, QEvent* event)
 
 // ---- Number boxes ----------------------------------------------------------
 
-NumberGuard::NumberGuard(QLineEdit* box, Keys keys, ShowReason showReason, ReadStatus readStatus)
+NumberGuard::NumberGuard(QLineEdit* box, Keys keys, StatusLine status)
     : NumberGuard(
-          box, [filtered = keys == Keys::Filtered] { return filtered; }, std::move(showReason),
-          std::move(readStatus))
+          box, [filtered = keys == Keys::Filtered] { return filtered; }, std::move(status))
 {
 }
 
-NumberGuard::NumberGuard(QLineEdit* box, std::function<bool()> filtered, ShowReason showReason,
-                         ReadStatus readStatus)
-    : EntryGuard(box, box, std::move(showReason)), filtered_(std::move(filtered)),
-      readStatus_(std::move(readStatus))
+NumberGuard::NumberGuard(QLineEdit* box, std::function<bool()> filtered, StatusLine status)
+    : EntryGuard(box, box, std::move(status)), filtered_(std::move(filtered))
 {
 }
 
@@ -221,12 +243,10 @@ std::optional<QString> NumberGuard::Take(const QString& text)
     if (line_->isReadOnly()) return std::nullopt;
     std::optional<QString> kept = PastedNumberText(text, filtered_());
     if (!kept) {
-        if (showReason_) showReason_(NumberPasteRefusedReason(text));
+        Refuse(NumberPasteRefusedReason(text));
         return std::nullopt;
     }
     if (kept->isEmpty()) return std::nullopt;
-    // A paste that goes in ends whatever refusal the status line told.
-    if (!PutBackStatus() && showReason_) showReason_(QString());
     return kept;
 }
 
@@ -234,61 +254,28 @@ bool NumberGuard::TakesKey(const QString& typed, bool filtered)
 {
     if (typed.isEmpty()) return true;
     const char32_t refused = filtered ? FirstRefused(typed) : 0;
-    if (refused == 0) {
-        EndKeyRefusal();
-        return true;
-    }
-    if (showReason_) {
-        if (!beforeRefusal_) beforeRefusal_ = readStatus_ ? readStatus_() : QString();
-        refusal_ = NumberKeyRefusedReason(refused);
-        showReason_(refusal_);
-    }
+    if (refused == 0) return true;
+    Refuse(NumberKeyRefusedReason(refused));
     return false;
-}
-
-void NumberGuard::EndKeyRefusal()
-{
-    PutBackStatus();
-}
-
-bool NumberGuard::PutBackStatus()
-{
-    if (!beforeRefusal_) return false;
-    const QString before = *beforeRefusal_;
-    beforeRefusal_.reset();
-    if (readStatus_ && readStatus_() != refusal_) return false;
-    showReason_(before);
-    return true;
 }
 
 bool NumberGuard::FilterBoxEvent(QEvent* event)
 {
-    switch (event->type()) {
-    case QEvent::InputMethod:
-        if (filtered_()) FilterComposedText(static_cast<QInputMethodEvent*>(event));
-        return false;
-    case QEvent::FocusOut:
-        // A window that hides has had its hints taken away already.
-        if (line_->isVisible())
-            EndKeyRefusal();
-        else
-            beforeRefusal_.reset();
-        return false;
-    default:
-        return false;
-    }
+    if (event->type() == QEvent::InputMethod && filtered_())
+        FilterComposedText(static_cast<QInputMethodEvent*>(event));
+    return false;
 }
 
 // ---- Text boxes ------------------------------------------------------------
 
-TextGuard::TextGuard(QLineEdit* box, Holds holds, ShowReason showReason)
-    : EntryGuard(box, box, std::move(showReason)), holds_(std::move(holds))
+TextGuard::TextGuard(QLineEdit* box, Holds holds, StatusLine status)
+    : EntryGuard(box, box, std::move(status)), holds_(std::move(holds))
 {
     box->setValidator(new HeldTextValidator(box, this));
 }
 
-TextGuard::TextGuard(TextArea* box, Holds holds, ShowReason showReason)
-    : EntryGuard(box, nullptr, std::move(showReason)), holds_(std::move(holds))
+TextGuard::TextGuard(TextArea* box, Holds holds, StatusLine status)
+    : EntryGuard(box, nullptr, std::move(status)), holds_(std::move(holds))
 {
     box->setInsertCheck([this](const QString& text) { return TakesText(text); });
 }
@@ -300,10 +287,10 @@ std::optional<char32_t> TextGuard::Unheld(const QString& text) const
     return std::nullopt;
 }
 
-bool TextGuard::TakesText(const QString& text) const
+bool TextGuard::TakesText(const QString& text)
 {
     if (!Unheld(text)) return true;
-    showReason_(TextPasteRefusedReason(text));
+    Refuse(TextPasteRefusedReason(text));
     return false;
 }
 
@@ -330,7 +317,7 @@ bool TextGuard::FilterBoxEvent(QEvent* event)
         if (key->matches(QKeySequence::Paste) || typed.isEmpty() || typed.front().unicode() < 32)
             return false;
         if (const auto c = Unheld(typed)) {
-            showReason_(TextKeyRefusedReason(*c));
+            Refuse(TextKeyRefusedReason(*c));
             return true;
         }
     } else if (event->type() == QEvent::InputMethod) {
@@ -338,7 +325,7 @@ bool TextGuard::FilterBoxEvent(QEvent* event)
         // line takes it on one line.
         auto* composed = static_cast<QInputMethodEvent*>(event);
         if (const auto c = Unheld(composed->commitString())) {
-            showReason_(TextKeyRefusedReason(*c));
+            Refuse(TextKeyRefusedReason(*c));
             composed->setCommitString(QString());
         } else if (line_ && SingleLineText(composed->commitString()) != composed->commitString()) {
             composed->setCommitString(SingleLineText(composed->commitString()),

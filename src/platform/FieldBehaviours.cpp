@@ -37,9 +37,8 @@ void TypeIntoNumberField(QLineEdit* field, const QString& text)
     field->insert(kept);
 }
 
-FieldBehaviours::FieldBehaviours(QObject* parent, std::function<void(const QString&)> showHint,
-                                 std::function<QString()> readHint)
-    : QObject(parent), showHint_(std::move(showHint)), readHint_(std::move(readHint))
+FieldBehaviours::FieldBehaviours(QObject* parent, StatusLine status)
+    : QObject(parent), status_(std::move(status))
 {
     if (parent && parent->isWidgetType()) parent->installEventFilter(this);
 }
@@ -59,22 +58,22 @@ void FieldBehaviours::AddFocusHint(QWidget* w, const QString& hint)
 void FieldBehaviours::AddKeyFilter(QLineEdit* w)
 {
     w->installEventFilter(this);
-    keyFiltered_.insert(w, new NumberGuard(w, NumberGuard::Keys::Filtered, showHint_, readHint_));
+    keyFiltered_.insert(w, new NumberGuard(w, NumberGuard::Keys::Filtered, status_));
 }
 
 void FieldBehaviours::AddUnfilteredNumberBox(QLineEdit* w)
 {
-    new NumberGuard(w, NumberGuard::Keys::Unfiltered, showHint_, readHint_);
+    new NumberGuard(w, NumberGuard::Keys::Unfiltered, status_);
 }
 
 void FieldBehaviours::KeepCharacters(QLineEdit* w, std::function<bool(char32_t)> holds)
 {
-    new TextGuard(w, std::move(holds), showHint_);
+    new TextGuard(w, std::move(holds), status_);
 }
 
 void FieldBehaviours::KeepCharacters(TextArea* w, std::function<bool(char32_t)> holds)
 {
-    new TextGuard(w, std::move(holds), showHint_);
+    new TextGuard(w, std::move(holds), status_);
 }
 
 void FieldBehaviours::GuardWheel(QWidget* w)
@@ -118,12 +117,12 @@ bool FieldBehaviours::eventFilter(QObject* watched, QEvent* event)
         if (watched == parent())
             if (QWidget* field = static_cast<QWidget*>(watched)->focusWidget())
                 if (const auto hint = focusHints_.constFind(field);
-                    hint != focusHints_.constEnd() && showHint_)
-                    showHint_(hint.value());
+                    hint != focusHints_.constEnd() && status_.hint)
+                    status_.hint(hint.value());
         break;
     case QEvent::FocusIn: {
         const auto hint = focusHints_.constFind(watched);
-        if (hint != focusHints_.constEnd() && showHint_) showHint_(hint.value());
+        if (hint != focusHints_.constEnd() && status_.hint) status_.hint(hint.value());
         break;
     }
     default:

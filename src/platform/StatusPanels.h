@@ -1,13 +1,16 @@
 // The main window's status bar of four panels: 1 the time, 2 the date,
-// 3 a message panel taking the remaining width, 4 a fixed panel of 5203
-// twips. Panels are numbered from 1. A window's hint in panel 3 lasts as
-// long as that window shows: it goes when the window hides or goes.
+// 3 the status line, taking the remaining width, 4 a fixed panel of 5203
+// twips. Panels are numbered from 1. Panel 3 shows what its HintLine
+// decides; what a window wrote there lasts as long as that window shows: it
+// goes when the window hides or goes.
 #pragma once
 
 #include <QDateTime>
 #include <QPointer>
 #include <QSet>
 #include <QStatusBar>
+
+#include "platform/StatusLine.h"
 
 class QLabel;
 class QTimer;
@@ -25,6 +28,9 @@ class StatusPanels : public QStatusBar
     // Writes panel 3 for `writer` (a window); the text goes when that window
     // hides, closes or goes, unless another text has replaced it.
     void showHint(QWidget* writer, const QString& text);
+    // Holds panel 3 with a refusal of `holder` (see HintLine).
+    void holdRefusal(QWidget* writer, const QObject* holder, const QString& reason);
+    void releaseRefusal(const QObject* holder);
     // Writes the time and date panels for a moment (the clock calls it each
     // second with the current time).
     void showClock(const QDateTime& now);
@@ -36,11 +42,11 @@ class StatusPanels : public QStatusBar
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    // Empties panel 3 when it still holds the hint `writer` wrote.
-    void WithdrawHintOf(const QObject* writer);
+    // Watches `writer`, so that what it wrote goes when it hides or goes.
+    void Watch(QWidget* writer);
 
     QLabel* panels_[4] = {};
-    const QObject* hintWriter_ = nullptr;
+    HintLine line_;
     QSet<const QObject*> watched_;
     QTimer* clock_ = nullptr;
 };
