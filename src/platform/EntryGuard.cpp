@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -278,6 +279,7 @@ TextGuard::TextGuard(TextArea* box, Holds holds, StatusLine status)
     : EntryGuard(box, nullptr, std::move(status)), holds_(std::move(holds))
 {
     box->setInsertCheck([this](const QString& text) { return TakesText(text); });
+    connect(box, &TextArea::LimitReached, this, &TextGuard::RefuseAtLimit);
 }
 
 std::optional<char32_t> TextGuard::Unheld(const QString& text) const
@@ -289,8 +291,9 @@ std::optional<char32_t> TextGuard::Unheld(const QString& text) const
 
 bool TextGuard::TakesText(const QString& text)
 {
-    if (!Unheld(text)) return true;
-    Refuse(TextPasteRefusedReason(text));
+    const auto c = Unheld(text);
+    if (!c) return true;
+    Refuse(TextPasteRefusedReason(*c));
     return false;
 }
 
@@ -299,7 +302,23 @@ std::optional<QString> TextGuard::Take(const QString& text)
     if (line_->isReadOnly()) return std::nullopt;
     const QString line = SingleLineText(text);
     if (line.isEmpty() || !TakesText(line)) return std::nullopt;
+    CheckRoom(line);
     return line;
+}
+
+void TextGuard::CheckRoom(const QString& text)
+{
+    const qsizetype room = line_->maxLength() - line_->text().size() + line_->selectedText().size();
+    if (text.size() > room) RefuseAtLimit();
+}
+
+void TextGuard::RefuseAtLimit()
+{
+    QString name;
+    for (const QLabel* label : box_->window()->findChildren<QLabel*>())
+        if (label->buddy() == box_) name = label->text();
+    const auto* area = qobject_cast<const TextArea*>(box_);
+    Refuse(TextLimitReason(name, area ? area->maxLength() : line_->maxLength()));
 }
 
 // A text box takes a drop of one line as the box itself does (a drag inside
@@ -320,16 +339,20 @@ bool TextGuard::FilterBoxEvent(QEvent* event)
             Refuse(TextKeyRefusedReason(*c));
             return true;
         }
+        if (line_) CheckRoom(typed);
     } else if (event->type() == QEvent::InputMethod) {
         // What an input method commits is typed: refused whole; a box of one
         // line takes it on one line.
         auto* composed = static_cast<QInputMethodEvent*>(event);
+        const QString line = SingleLineText(composed->commitString());
         if (const auto c = Unheld(composed->commitString())) {
             Refuse(TextKeyRefusedReason(*c));
             composed->setCommitString(QString());
-        } else if (line_ && SingleLineText(composed->commitString()) != composed->commitString()) {
-            composed->setCommitString(SingleLineText(composed->commitString()),
-                                      composed->replacementStart(), composed->replacementLength());
+        } else if (line_) {
+            if (line != composed->commitString())
+                composed->setCommitString(line, composed->replacementStart(),
+                                          composed->replacementLength());
+            CheckRoom(line);
         }
     }
     return false;

@@ -25,7 +25,9 @@
 // one is refused whole. A text box of one line takes what comes in by those
 // routes on one line, each tab and each line break (CR LF, CR or LF) one
 // blank, as a single-line editor does; what the program sets (a loaded
-// project's text) keeps its characters.
+// project's text) keeps its characters. Typing, a paste or an input method's
+// text that stops at the box's limit says so, naming the box by its label
+// (the label whose buddy it is).
 #pragma once
 
 #include <QObject>
@@ -133,6 +135,9 @@ class TextGuard final : public EntryGuard
     bool BoxTakesDrop(const QString& text) const override;
     // The first character of `text` that the box cannot hold.
     std::optional<char32_t> Unheld(const QString& text) const;
+    // Says that the box is full, when `text` does not fit a box of one line.
+    void CheckRoom(const QString& text);
+    void RefuseAtLimit();
 
     Holds holds_;
 };

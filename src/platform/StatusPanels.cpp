@@ -13,6 +13,8 @@ StatusPanels::StatusPanels(QWidget* parent)
     : QStatusBar(parent), line_([this](const QString& text) { panels_[2]->setText(text); })
 {
     setSizeGripEnabled(false);
+    // The windows' own face, in which the program's texts fit the line.
+    setFont(QFont(QStringLiteral("Liberation Sans"), 8));
     for (int i = 0; i < 4; ++i) {
         panels_[i] = new QLabel(this);
         panels_[i]->setObjectName(QString("Panel%1").arg(i + 1));
@@ -24,7 +26,7 @@ StatusPanels::StatusPanels(QWidget* parent)
     panels_[1]->setMinimumWidth(twipsToPixels(1400));
     // Long messages are cut rather than widening the window.
     panels_[2]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    panels_[2]->setMinimumWidth(20);
+    panels_[2]->setMinimumWidth(twipsToPixels(LeastLineTwips));
     panels_[3]->setFixedWidth(twipsToPixels(FixedPanelTwips));
     addPermanentWidget(panels_[0], 0);
     addPermanentWidget(panels_[1], 0);

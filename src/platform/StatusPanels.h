@@ -1,8 +1,9 @@
 // The main window's status bar of four panels: 1 the time, 2 the date,
-// 3 the status line, taking the remaining width, 4 a fixed panel of 5203
-// twips. Panels are numbered from 1. Panel 3 shows what its HintLine
-// decides; what a window wrote there lasts as long as that window shows: it
-// goes when the window hides or goes.
+// 3 the status line, taking the remaining width and never narrower than
+// its least width, 4 a fixed panel of 5203 twips. Panels are numbered from
+// 1 up. Panel 3 shows what its HintLine decides; what a window wrote there
+// lasts as long as that window shows: it goes when the window hides or
+// goes.
 #pragma once
 
 #include <QDateTime>
@@ -37,6 +38,10 @@ class StatusPanels : public QStatusBar
     QLabel* panel(int panel) const;
 
     static constexpr int FixedPanelTwips = 5203;
+    // The least width of panel 3: what it has when the main window covers a
+    // screen of 800 x 600, the smallest the program is laid out for. The
+    // main window is never narrower than its status bar.
+    static constexpr int LeastLineTwips = 3840;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -50,8 +50,7 @@ TEST_F(PasteTest, ACopiedColumnIsRefusedAndACopiedCellGoesIn)
     box->selectAll();
     PasteFromTheDesktop(box, QStringLiteral("12\n34\n56\n"));
     EXPECT_EQ(box->text(), mechanical);
-    EXPECT_EQ(Status(), QStringLiteral("Nothing pasted: \"12 34 56\" holds characters other than "
-                                       "digits and the full stop."));
+    EXPECT_EQ(Status(), QStringLiteral("Nothing pasted: a number cannot hold a line end."));
     PasteFromTheDesktop(box, QStringLiteral("250000\n"));
     EXPECT_EQ(box->text(), QStringLiteral("250000"));
 
@@ -66,8 +65,7 @@ TEST_F(PasteTest, ACopiedColumnIsRefusedAndACopiedCellGoesIn)
     input->txtCellOperational->selectAll();
     PasteFromTheDesktop(input->txtCellOperational, QStringLiteral("85000\t40\r\n"));
     EXPECT_EQ(grid->TextMatrix(1, 1), package);
-    EXPECT_EQ(Status(), QStringLiteral("Nothing pasted: \"85000 40\" holds characters other than "
-                                       "digits and the full stop."));
+    EXPECT_EQ(Status(), QStringLiteral("Nothing pasted: a number cannot hold a tab."));
     input->txtCellOperational->selectAll();
     PasteFromTheDesktop(input->txtCellOperational, QStringLiteral("85000\r\n"));
     EXPECT_EQ(grid->TextMatrix(1, 1), QStringLiteral("85000"));

@@ -25,8 +25,7 @@
 namespace vemora::test {
 namespace {
 
-const QString ProfilePasteRefused = QStringLiteral(
-    "Nothing pasted: paste a profile through File > Import & Export > Import Profile.");
+const QString ProfilePasteRefused = QStringLiteral("Nothing pasted: use File > Import & Export.");
 
 class WorkspaceTest : public DisplayTest
 {

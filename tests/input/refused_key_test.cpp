@@ -45,8 +45,7 @@ class RefusedKeyTest : public InputWindowUserTest, public ::testing::WithParamIn
             w->sstInput->setTab(1);
         ClickOn(grid->viewport(), Qt::LeftButton,
                 grid->viewport()->mapFrom(grid, grid->cellRect(2, 1).center()));
-        return {[grid] { return grid->TextMatrix(2, 1); },
-                [this] { PressKey(w, Qt::Key_Return); }};
+        return {[grid] { return grid->TextMatrix(2, 1); }, [this] { PressKey(w, Qt::Key_Return); }};
     }
 };
 
@@ -60,9 +59,11 @@ TEST_P(RefusedKeyTest, TheReasonStaysUntilTheBoxOrCellIsLeft)
         QTest::keyClick(QApplication::focusWidget(), typing.keys[i]);
         MoveMouseTo(w, QPoint(1 + i % 2, 1)); // over the bare window, which writes its hint
         const char told = typing.told[i];
-        EXPECT_EQ(status(), told == '.' ? hint
-                                        : QStringLiteral("\"%1\" cannot be typed in a number here.")
-                                              .arg(QLatin1Char(told)))
+        EXPECT_EQ(
+            status(),
+            told == '.'
+                ? hint
+                : QStringLiteral("\"%1\" cannot be typed in a number here.").arg(QLatin1Char(told)))
             << "after key " << i;
     }
     EXPECT_EQ(number(), QString::fromLatin1(typing.number));

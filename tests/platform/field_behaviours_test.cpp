@@ -11,7 +11,6 @@
 
 #include "platform/EntryGuard.h"
 #include "platform/FieldBehaviours.h"
-#include "platform/RefusalReasons.h"
 
 namespace vemora {
 namespace {
@@ -73,8 +72,7 @@ TEST_F(FieldBehavioursTest, NumericFilterKeepsDigitsAndTheFullStopAndAPasteGoesW
     QApplication::clipboard()->setText("9a-9");
     QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(field->text(), "12.5");
-    EXPECT_EQ(hints, QStringList{"Nothing pasted: \"9a-9\" holds characters other than digits "
-                                 "and the full stop."});
+    EXPECT_EQ(hints, QStringList{"Nothing pasted: a number cannot hold \"a\"."});
     QApplication::clipboard()->setText(" 99\r\n");
     QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(field->text(), "12.599");
@@ -85,8 +83,7 @@ TEST_F(FieldBehavioursTest, NumericFilterKeepsDigitsAndTheFullStopAndAPasteGoesW
     QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier); // refused: nothing changes
     EXPECT_EQ(field->text(), "12.59");
     EXPECT_EQ(field->selectedText(), "12.59");
-    EXPECT_EQ(hints.last(), "Nothing pasted: \"x y\" holds characters other than digits and the "
-                            "full stop.");
+    EXPECT_EQ(hints.last(), "Nothing pasted: a number cannot hold \"x\".");
 
     EXPECT_TRUE(NumericTextAccepted("0.25\t"));
     EXPECT_FALSE(NumericTextAccepted("1e5"));
@@ -95,9 +92,6 @@ TEST_F(FieldBehavioursTest, NumericFilterKeepsDigitsAndTheFullStopAndAPasteGoesW
     EXPECT_EQ(PastedNumberText("12\n34", true), std::nullopt);
     EXPECT_EQ(PastedNumberText("12\t", true), std::nullopt);
     EXPECT_EQ(PastedNumberText("-3 m\n", false), QString("-3 m"));
-    EXPECT_EQ(NumberPasteRefusedReason(QString(40, QLatin1Char('x'))),
-              "Nothing pasted: \"" + QString(30, QLatin1Char('x')) +
-                  "...\" holds characters other than digits and the full stop.");
 }
 
 TEST_F(FieldBehavioursTest, WheelChangesAGuardedListOnlyWithTheFocus)
