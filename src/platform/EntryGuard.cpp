@@ -244,7 +244,7 @@ std::optional<QString> NumberGuard::Take(const QString& text)
     if (line_->isReadOnly()) return std::nullopt;
     const PastedNumber read = reader_ ? reader_(*PastedNumberText(text, false)) : PastedNumber();
     if (read.reading == PastedNumber::Reading::Refused) {
-        Refuse(PasteRefusedReason(read.reason));
+        Refuse(read.reason);
         return std::nullopt;
     }
     const bool filtered = filtered_() && read.reading == PastedNumber::Reading::Other;

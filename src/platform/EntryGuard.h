@@ -104,7 +104,7 @@ struct PastedNumber
         Refused, // a number the box cannot hold
     };
     Reading reading = Reading::Other;
-    QString reason; // why it is refused
+    QString reason; // why it is refused, as the status line tells it
 };
 using NumberReader = std::function<PastedNumber(const QString&)>;
 

@@ -50,11 +50,6 @@ QString NumberPasteRefusedReason(const QString& text)
     return QStringLiteral("Nothing pasted: a number cannot hold %1.").arg(Named(refused));
 }
 
-QString PasteRefusedReason(const QString& reason)
-{
-    return QStringLiteral("Nothing pasted: %1.").arg(reason);
-}
-
 QString TextPasteRefusedReason(char32_t c)
 {
     return QStringLiteral("Nothing pasted: the project file cannot hold %1.").arg(Named(c));

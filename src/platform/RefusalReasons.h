@@ -13,9 +13,6 @@ namespace vemora {
 // digits and the full stop (its outer blanks and line ends go first).
 QString NumberPasteRefusedReason(const QString& text);
 
-// A paste refused for `reason`.
-QString PasteRefusedReason(const QString& reason);
-
 // A paste into a text box refused for the character `c`, which the project
 // file cannot hold.
 QString TextPasteRefusedReason(char32_t c);
