@@ -250,7 +250,7 @@ std::optional<QString> NumberGuard::Take(const QString& text)
     const bool filtered = filtered_() && read.reading == PastedNumber::Reading::Other;
     std::optional<QString> kept = PastedNumberText(text, filtered);
     if (!kept) {
-        Refuse(NumberPasteRefusedReason(text));
+        Refuse(NumberPasteRefusedReason(text, static_cast<bool>(reader_)));
         return std::nullopt;
     }
     if (kept->isEmpty()) return std::nullopt;

@@ -34,20 +34,21 @@ QString Named(char32_t c)
 
 } // namespace
 
-QString NumberPasteRefusedReason(const QString& text)
+QString NumberPasteRefusedReason(const QString& text, bool anyForm)
 {
-    const std::u32string characters = text.toStdU32String();
-    char32_t refused = U' ';
+    const auto numberPart = [anyForm](char32_t c) {
+        if (c < 32 || c > 0xFF) return false;
+        if (isNumericKey(static_cast<int>(c), false)) return true;
+        return anyForm && (c == U'+' || c == U'-' || c == U'e' || c == U'E');
+    };
     bool leading = true;
-    for (char32_t c : characters) {
+    for (char32_t c : text.toStdU32String()) {
         if (leading && (c == U' ' || c == U'\r' || c == U'\n')) continue;
         leading = false;
-        if (c > 0xFF || c < 32 || !isNumericKey(static_cast<int>(c), false)) {
-            refused = c;
-            break;
-        }
+        if (!numberPart(c))
+            return QStringLiteral("Nothing pasted: a number cannot hold %1.").arg(Named(c));
     }
-    return QStringLiteral("Nothing pasted: a number cannot hold %1.").arg(Named(refused));
+    return QStringLiteral("Nothing pasted: the text is not a number.");
 }
 
 QString TextPasteRefusedReason(char32_t c)

@@ -10,8 +10,11 @@
 namespace vemora {
 
 // A paste into a number refused for its first character other than the
-// digits and the full stop (its outer blanks and line ends go first).
-QString NumberPasteRefusedReason(const QString& text);
+// digits and the full stop (its outer blanks and line ends go first). Where
+// the box reads a number in any form (`anyForm`), a sign and an exponent's
+// "e" or "E" count as a number's characters too, and a text of only a
+// number's characters is refused as not a number ("1e", "5-3").
+QString NumberPasteRefusedReason(const QString& text, bool anyForm = false);
 
 // A paste into a text box refused for the character `c`, which the project
 // file cannot hold.

@@ -91,6 +91,19 @@ TEST_F(InputWindowUserTest, EveryPasteRouteIntoANumberBoxTakesAWholeNumberOrNoth
     EXPECT_EQ(box->text(), QStringLiteral("12.5"));
     EXPECT_EQ(box->selectedText(), QStringLiteral("12.5"));
     EXPECT_EQ(status(), QStringLiteral("Nothing pasted: a number cannot hold \"a\"."));
+    // A sign or an exponent may be part of a pasted number: the reason names
+    // what makes the text no number, and holds the line as a refused key does.
+    for (const auto& [pasted, told] :
+         {std::pair{"1E-2x", "Nothing pasted: a number cannot hold \"x\"."},
+          {"-5a", "Nothing pasted: a number cannot hold \"a\"."},
+          {"5-3", "Nothing pasted: the text is not a number."},
+          {" 1e39\n", "\"1e39\" is too large for the project file."}}) {
+        SetClipboard(QString::fromLatin1(pasted));
+        PressKey(w, Qt::Key_V, Qt::ControlModifier);
+        MoveMouseTo(w, QPoint(1, 1)); // over the bare window, which writes its hint
+        EXPECT_EQ(box->text(), QStringLiteral("12.5"));
+        EXPECT_EQ(status().toStdString(), told);
+    }
 
     main->setPanelText(MainWindow::HintPanel, QString());
     SetClipboard(QStringLiteral("12\n34\n56\n"));

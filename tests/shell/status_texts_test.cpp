@@ -2,9 +2,9 @@
 // the line's own face, with the main window at its smallest. The texts are
 // found by driving each window that writes the line (every control given
 // the focus and passed over by the pointer, every label clicked, every text
-// box with a limit typed on at its limit, a number too large for the file
-// pasted into a box) and from the refusal reasons, quoting the widest
-// characters they may quote.
+// box with a limit typed on at its limit, refused numbers pasted into a
+// box) and from the refusal reasons, quoting the widest characters they may
+// quote.
 #include <QClipboard>
 #include <QFocusEvent>
 #include <QLabel>
@@ -75,10 +75,12 @@ TEST_F(ShellTest, EveryStatusTextReadsWholeAtTheSmallestMainWindow)
         QTest::keyClick(box, Qt::Key_W);
         texts << m.panelText(MainWindow::HintPanel);
     }
-    // A number too large for the file, pasted into a box that reads numbers:
-    // a short one and one of 30 characters, its widest first.
-    for (const QString& large : {QStringLiteral("1e39"), "+9E+" + QString(26, QLatin1Char('9'))}) {
-        QApplication::clipboard()->setText(large);
+    // Pastes into a box that reads numbers: too large for the file (a short
+    // one and one of 30 characters, its widest first), and of a number's
+    // characters but no number.
+    for (const QString& pasted :
+         {QStringLiteral("1e39"), "+9E+" + QString(26, QLatin1Char('9')), QStringLiteral("5-3")}) {
+        QApplication::clipboard()->setText(pasted);
         QTest::keyClick(input()->txtKsNew, Qt::Key_V, Qt::ControlModifier);
         texts << m.panelText(MainWindow::HintPanel);
     }
