@@ -36,4 +36,15 @@ MainWindow& AppContext::mainWindow() const
     return main ? *main : none;
 }
 
+StatusLine WindowStatusLine(const AppContext& ctx, QWidget* window)
+{
+    return {
+        [&ctx, window](const QString& text) { ctx.mainWindow().showHint(window, text); },
+        [&ctx, window](const QObject* holder, const QString& reason) {
+            ctx.mainWindow().holdRefusal(window, holder, reason);
+        },
+        [&ctx](const QObject* holder) { ctx.mainWindow().releaseRefusal(holder); },
+    };
+}
+
 } // namespace vemora

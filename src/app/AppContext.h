@@ -19,6 +19,7 @@
 #include "engine/RoughnessCalibration.h"
 #include "platform/AppPaths.h"
 #include "platform/Screen.h"
+#include "platform/StatusLine.h"
 #include "platform/Ui.h"
 #include "project/ProjectStore.h"
 
@@ -57,5 +58,9 @@ struct AppContext
     // that shows nothing, so a window that outlives it never fails.
     MainWindow& mainWindow() const;
 };
+
+// How the controls of `window` write the main window's status line: as that
+// window's hints and messages, and refusals that hold it.
+StatusLine WindowStatusLine(const AppContext& ctx, QWidget* window);
 
 } // namespace vemora

@@ -7,6 +7,7 @@
 #include <QPoint>
 #include <QString>
 
+class QObject;
 class QWidget;
 
 namespace vemora {
@@ -30,6 +31,15 @@ class MainWindow
         (void)writer;
         setPanelText(HintPanel, text);
     }
+    // Holds the hint panel with the reason of a refusal of `holder` (a box's
+    // guard) until releaseRefusal(holder); hints written meanwhile wait
+    // behind it (platform/StatusLine.h).
+    virtual void holdRefusal(QWidget* writer, const QObject* holder, const QString& reason)
+    {
+        (void)holder;
+        showHint(writer, reason);
+    }
+    virtual void releaseRefusal(const QObject* holder) { (void)holder; }
 
     // The progress caption ("Opening project") and bar of the toolbar strip.
     virtual void setProgressCaption(const QString& text) = 0;

@@ -2,6 +2,13 @@
 
 namespace vemora {
 
+namespace {
+
+// The characters of a refused paste that the status line quotes.
+constexpr std::size_t PasteQuotedLength = 12;
+
+} // namespace
+
 QString NumberText(float value)
 {
     return QString::fromStdString(ShownNumber(value));
@@ -24,7 +31,10 @@ PastedNumber ReadPastedNumber(const QString& text)
     case NumberReading::Read:
         return {PastedNumber::Reading::Number, {}};
     case NumberReading::TooLarge:
-        return {PastedNumber::Reading::Refused, TooLargeText(text)};
+        return {PastedNumber::Reading::Refused,
+                QString::fromStdString(
+                    TooLargeReason(text.trimmed().toStdString(), PasteQuotedLength)) +
+                    QLatin1Char('.')};
     case NumberReading::NotANumber:
         break;
     }

@@ -22,8 +22,9 @@ NumberReading ReadNumberText(const QString& text, float& value);
 QString TooLargeText(const QString& text);
 
 // A pasted or dropped text: a number of the file goes in as it is, one too
-// large for it is refused with the reason, any other text is left to the
-// box's key filter.
+// large for it is refused with the reason as the status line tells it (with
+// fewer of its characters quoted, so that it reads whole there), any other
+// text is left to the box's key filter.
 PastedNumber ReadPastedNumber(const QString& text);
 
 } // namespace vemora

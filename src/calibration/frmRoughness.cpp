@@ -143,10 +143,8 @@ void frmRoughness::BuildControls()
     cells = new GridCellEditor(msgRoughness, txtCell, rules, [] {});
     // A paste is trimmed; the flow rate takes any typed key, so only the
     // cells refuse one.
-    const auto status = [this](const QString& reason) { ctx.mainWindow().showHint(this, reason); };
-    cells->setStatusLine(status,
-                         [this] { return ctx.mainWindow().panelText(MainWindow::HintPanel); });
-    new NumberGuard(txtFlowrate, NumberGuard::Keys::Unfiltered, status);
+    cells->setStatusLine(WindowStatusLine(ctx, this));
+    new NumberGuard(txtFlowrate, NumberGuard::Keys::Unfiltered, WindowStatusLine(ctx, this));
 
     connect(hscScenario, &ScrollBar::Change, this, &frmRoughness::hscScenario_Change);
     connect(msgRoughness, &FlexGrid::Click, this, &frmRoughness::msgRoughness_Click);

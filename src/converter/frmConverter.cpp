@@ -124,10 +124,7 @@ frmConverter::frmConverter(AppContext& ctx, QWidget* parent) : QDialog(parent), 
     // A paste that is not wholly digits and points is refused, the reason on
     // the main window's status line; one that goes in, a cut or an undo
     // changes the value as typing does.
-    guard_ = new NumberGuard(
-        txtConvert, NumberGuard::Keys::Filtered,
-        [this](const QString& reason) { ctx_.mainWindow().showHint(this, reason); },
-        [this] { return ctx_.mainWindow().panelText(MainWindow::HintPanel); });
+    guard_ = new NumberGuard(txtConvert, NumberGuard::Keys::Filtered, WindowStatusLine(ctx_, this));
     connect(txtConvert, &QLineEdit::textEdited, this, &frmConverter::ResetResult);
     connect(sscConvert, &PictureButton::clicked, this, &frmConverter::sscConvert_Click);
     connect(sscExit, &PictureButton::clicked, this, &frmConverter::sscExit_Click);

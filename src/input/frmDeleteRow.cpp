@@ -37,8 +37,7 @@ frmDeleteRow::frmDeleteRow(frmLCC& input, QWidget* parent) : QDialog(parent), in
     setWindowTitle(QStringLiteral("  DELETE ROW"));
     setFont(QFont(QStringLiteral("Liberation Sans"), 8));
     setFixedSize(twipsToPixels(5400), twipsToPixels(3540));
-    fields_ = new FieldBehaviours(
-        this, [this, &input](const QString& hint) { input.ctx.mainWindow().showHint(this, hint); });
+    fields_ = new FieldBehaviours(this, WindowStatusLine(input.ctx, this));
 
     for (int i = 0; i < 7; ++i) {
         const int top = 180 + i * RowPitch;

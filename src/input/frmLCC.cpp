@@ -47,9 +47,7 @@ void FillList(QComboBox* list, const UnitList& units)
 frmLCC::frmLCC(AppContext& context, QWidget* parent) : QWidget(parent), ctx(context)
 {
     InitInputResources();
-    fields_ = new FieldBehaviours(
-        this, [this](const QString& hint) { ctx.mainWindow().showHint(this, hint); },
-        [this] { return ctx.mainWindow().panelText(MainWindow::HintPanel); });
+    fields_ = new FieldBehaviours(this, WindowStatusLine(ctx, this));
     fields_->setNumberReader(ReadPastedNumber);
     setObjectName(QStringLiteral("frmLCC"));
     setWindowTitle(QStringLiteral("  LIFE CYCLE COSTING ANALYSIS INPUT DATA"));

@@ -69,9 +69,7 @@ void frmLCC::BuildCellEditing()
 
     for (GridCellEditor* cells : {cellsProfile, cellsLaying, cellsOperational,
                                   cellsOtherOperational, cellsDemand, cellsPumpDemand}) {
-        cells->setStatusLine(
-            [this](const QString& reason) { ctx.mainWindow().showHint(this, reason); },
-            [this] { return ctx.mainWindow().panelText(MainWindow::HintPanel); });
+        cells->setStatusLine(WindowStatusLine(ctx, this));
         cells->setNumberReader(ReadPastedNumber);
     }
 
@@ -177,7 +175,7 @@ void frmLCC::msgProfile_KeyDown(int& keyCode, int shift)
     if (keyCode == keycode::Return) enterDown_ = true;
     const bool paste = (keyCode == 'V' && shift == shiftstate::Ctrl) ||
                        (keyCode == keycode::Insert && shift == shiftstate::Shift);
-    if (paste) ctx.mainWindow().showHint(this, ProfilePasteRefusedReason());
+    if (paste) cellsProfile->Refuse(ProfilePasteRefusedReason());
 }
 
 void frmLCC::txtCell_KeyDown(int& keyCode, int)

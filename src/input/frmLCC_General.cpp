@@ -39,21 +39,25 @@ void frmLCC::BuildHeaderFields(QWidget* page)
     lblFileName = MakeLabel(page, QString(), 1140, 120, 7700);
     lblFileName->setObjectName(QStringLiteral("lblFileName"));
 
-    MakeLabel(page, QStringLiteral("Project name"), 120, 540, 1560);
+    // A text box's label names it when typing stops at its limit.
+    QLabel* caption = MakeLabel(page, QStringLiteral("Project name"), 120, 540, 1560);
     txtProject = MakeText(page, "txtProject", 1740, 500, 4140);
+    caption->setBuddy(txtProject);
     txtProject->setMaxLength(ProjectRecord::ProjectNameWidth);
     fields_->KeepCharacters(txtProject, Windows1252Holds);
     fields_->AddFocusHint(txtProject, QStringLiteral("Enter the project name"));
 
-    MakeLabel(page, QStringLiteral("Designer"), 120, 960, 1560);
+    caption = MakeLabel(page, QStringLiteral("Designer"), 120, 960, 1560);
     txtDesigner = MakeText(page, "txtDesigner", 1740, 920, 4140);
+    caption->setBuddy(txtDesigner);
     txtDesigner->setMaxLength(ProjectRecord::DesignerWidth);
     fields_->KeepCharacters(txtDesigner, Windows1252Holds);
     fields_->AddFocusHint(txtDesigner, QStringLiteral("Enter the designer's name"));
 
-    MakeLabel(page, QStringLiteral("Description"), 120, 1380, 1560);
+    caption = MakeLabel(page, QStringLiteral("Description"), 120, 1380, 1560);
     TextArea* description = MakeTextArea(page, "txtDescription", 1740, 1340, 4140, 960,
                                          ProjectRecord::ProjectDescriptionWidth);
+    caption->setBuddy(description);
     fields_->KeepCharacters(description, Windows1252Holds);
     txtDescription = description;
     fields_->AddFocusHint(txtDescription, QStringLiteral("Enter a description of the project"));
@@ -299,12 +303,14 @@ void frmLCC::BuildPumpDetailsPanel(QWidget* page)
         fields_->AddKeyFilter(txtEfficiency[i]);
     }
 
-    MakeLabel(fraPumpDetails, QStringLiteral("Pump type"), 5160, 330, 1200);
+    QLabel* caption = MakeLabel(fraPumpDetails, QStringLiteral("Pump type"), 5160, 330, 1200);
     txtPumptype = MakeText(fraPumpDetails, "txtPumptype", 6480, 300, 3000);
+    caption->setBuddy(txtPumptype);
     txtPumptype->setMaxLength(ProjectRecord::PumpTypeWidth);
     fields_->KeepCharacters(txtPumptype, Windows1252Holds);
-    MakeLabel(fraPumpDetails, QStringLiteral("Configuration"), 5160, 750, 1200);
+    caption = MakeLabel(fraPumpDetails, QStringLiteral("Configuration"), 5160, 750, 1200);
     txtPumpDescription = MakeText(fraPumpDetails, "txtPumpDescription", 6480, 720, 3000);
+    caption->setBuddy(txtPumpDescription);
     txtPumpDescription->setMaxLength(ProjectRecord::PumpDescriptionWidth);
     fields_->KeepCharacters(txtPumpDescription, Windows1252Holds);
     fields_->AddFocusHint(txtPumptype, QStringLiteral("Enter the pump type"));

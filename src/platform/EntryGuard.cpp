@@ -1,6 +1,7 @@
 #include "platform/EntryGuard.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -8,6 +9,7 @@
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -55,7 +57,7 @@ bool TakePasteItem(QAction* action, QLineEdit* box)
 class HeldTextValidator : public QValidator
 {
   public:
-    HeldTextValidator(QLineEdit* box, const TextGuard* guard)
+    HeldTextValidator(QLineEdit* box, TextGuard* guard)
         : QValidator(box), guard_(guard), taken_(box->text())
     {
     }
@@ -75,7 +77,7 @@ class HeldTextValidator : public QValidator
     }
 
   private:
-    const TextGuard* guard_;
+    TextGuard* guard_;
     mutable QString taken_;
 };
 
@@ -106,10 +108,34 @@ std::optional<QString> PastedNumberText(const QString& text, bool filtered)
 
 // ---- Pastes into a box of one line ----------------------------------------
 
-EntryGuard::EntryGuard(QWidget* box, QLineEdit* line, ShowReason showReason)
-    : QObject(box), line_(line), showReason_(std::move(showReason)), box_(box)
+EntryGuard::EntryGuard(QWidget* box, QLineEdit* line, StatusLine status)
+    : QObject(box), line_(line), box_(box), status_(std::move(status))
 {
     box_->installEventFilter(this);
+}
+
+void EntryGuard::Refuse(const QString& reason)
+{
+    if (status_.hold) status_.hold(this, reason);
+    if (!focusWatch_)
+        focusWatch_ = connect(qApp, &QApplication::focusChanged, this,
+                              [this](QWidget*, QWidget* now) { FocusMoved(now); });
+}
+
+void EntryGuard::Release()
+{
+    if (!focusWatch_) return;
+    disconnect(focusWatch_);
+    focusWatch_ = {};
+    if (status_.release) status_.release(this);
+}
+
+// The box is left when another control takes the focus; the program losing
+// it to another program's window is no move of the user's within it.
+void EntryGuard::FocusMoved(const QWidget* now)
+{
+    if (!now || now == box_ || box_->isAncestorOf(now) || (partner_ && now == partner_)) return;
+    Release();
 }
 
 bool EntryGuard::Paste(const QString& text)
@@ -202,17 +228,14 @@ bool EntryGuard::eventFilter(QObject* watched, QEvent* event)
 
 // ---- Number boxes ----------------------------------------------------------
 
-NumberGuard::NumberGuard(QLineEdit* box, Keys keys, ShowReason showReason, ReadStatus readStatus)
+NumberGuard::NumberGuard(QLineEdit* box, Keys keys, StatusLine status)
     : NumberGuard(
-          box, [filtered = keys == Keys::Filtered] { return filtered; }, std::move(showReason),
-          std::move(readStatus))
+          box, [filtered = keys == Keys::Filtered] { return filtered; }, std::move(status))
 {
 }
 
-NumberGuard::NumberGuard(QLineEdit* box, std::function<bool()> filtered, ShowReason showReason,
-                         ReadStatus readStatus)
-    : EntryGuard(box, box, std::move(showReason)), filtered_(std::move(filtered)),
-      readStatus_(std::move(readStatus))
+NumberGuard::NumberGuard(QLineEdit* box, std::function<bool()> filtered, StatusLine status)
+    : EntryGuard(box, box, std::move(status)), filtered_(std::move(filtered))
 {
 }
 
@@ -221,18 +244,16 @@ std::optional<QString> NumberGuard::Take(const QString& text)
     if (line_->isReadOnly()) return std::nullopt;
     const PastedNumber read = reader_ ? reader_(*PastedNumberText(text, false)) : PastedNumber();
     if (read.reading == PastedNumber::Reading::Refused) {
-        if (showReason_) showReason_(PasteRefusedReason(read.reason));
+        Refuse(read.reason);
         return std::nullopt;
     }
     const bool filtered = filtered_() && read.reading == PastedNumber::Reading::Other;
     std::optional<QString> kept = PastedNumberText(text, filtered);
     if (!kept) {
-        if (showReason_) showReason_(NumberPasteRefusedReason(text));
+        Refuse(NumberPasteRefusedReason(text, static_cast<bool>(reader_)));
         return std::nullopt;
     }
     if (kept->isEmpty()) return std::nullopt;
-    // A paste that goes in ends whatever refusal the status line told.
-    if (!PutBackStatus() && showReason_) showReason_(QString());
     return kept;
 }
 
@@ -240,63 +261,31 @@ bool NumberGuard::TakesKey(const QString& typed, bool filtered)
 {
     if (typed.isEmpty()) return true;
     const char32_t refused = filtered ? FirstRefused(typed) : 0;
-    if (refused == 0) {
-        EndKeyRefusal();
-        return true;
-    }
-    if (showReason_) {
-        if (!beforeRefusal_) beforeRefusal_ = readStatus_ ? readStatus_() : QString();
-        refusal_ = NumberKeyRefusedReason(refused);
-        showReason_(refusal_);
-    }
+    if (refused == 0) return true;
+    Refuse(NumberKeyRefusedReason(refused));
     return false;
-}
-
-void NumberGuard::EndKeyRefusal()
-{
-    PutBackStatus();
-}
-
-bool NumberGuard::PutBackStatus()
-{
-    if (!beforeRefusal_) return false;
-    const QString before = *beforeRefusal_;
-    beforeRefusal_.reset();
-    if (readStatus_ && readStatus_() != refusal_) return false;
-    showReason_(before);
-    return true;
 }
 
 bool NumberGuard::FilterBoxEvent(QEvent* event)
 {
-    switch (event->type()) {
-    case QEvent::InputMethod:
-        if (filtered_()) FilterComposedText(static_cast<QInputMethodEvent*>(event));
-        return false;
-    case QEvent::FocusOut:
-        // A window that hides has had its hints taken away already.
-        if (line_->isVisible())
-            EndKeyRefusal();
-        else
-            beforeRefusal_.reset();
-        return false;
-    default:
-        return false;
-    }
+    if (event->type() == QEvent::InputMethod && filtered_())
+        FilterComposedText(static_cast<QInputMethodEvent*>(event));
+    return false;
 }
 
 // ---- Text boxes ------------------------------------------------------------
 
-TextGuard::TextGuard(QLineEdit* box, Holds holds, ShowReason showReason)
-    : EntryGuard(box, box, std::move(showReason)), holds_(std::move(holds))
+TextGuard::TextGuard(QLineEdit* box, Holds holds, StatusLine status)
+    : EntryGuard(box, box, std::move(status)), holds_(std::move(holds))
 {
     box->setValidator(new HeldTextValidator(box, this));
 }
 
-TextGuard::TextGuard(TextArea* box, Holds holds, ShowReason showReason)
-    : EntryGuard(box, nullptr, std::move(showReason)), holds_(std::move(holds))
+TextGuard::TextGuard(TextArea* box, Holds holds, StatusLine status)
+    : EntryGuard(box, nullptr, std::move(status)), holds_(std::move(holds))
 {
     box->setInsertCheck([this](const QString& text) { return TakesText(text); });
+    connect(box, &TextArea::LimitReached, this, &TextGuard::RefuseAtLimit);
 }
 
 std::optional<char32_t> TextGuard::Unheld(const QString& text) const
@@ -306,10 +295,11 @@ std::optional<char32_t> TextGuard::Unheld(const QString& text) const
     return std::nullopt;
 }
 
-bool TextGuard::TakesText(const QString& text) const
+bool TextGuard::TakesText(const QString& text)
 {
-    if (!Unheld(text)) return true;
-    showReason_(TextPasteRefusedReason(text));
+    const auto c = Unheld(text);
+    if (!c) return true;
+    Refuse(TextPasteRefusedReason(*c));
     return false;
 }
 
@@ -318,7 +308,23 @@ std::optional<QString> TextGuard::Take(const QString& text)
     if (line_->isReadOnly()) return std::nullopt;
     const QString line = SingleLineText(text);
     if (line.isEmpty() || !TakesText(line)) return std::nullopt;
+    CheckRoom(line);
     return line;
+}
+
+void TextGuard::CheckRoom(const QString& text)
+{
+    const qsizetype room = line_->maxLength() - line_->text().size() + line_->selectedText().size();
+    if (text.size() > room) RefuseAtLimit();
+}
+
+void TextGuard::RefuseAtLimit()
+{
+    QString name;
+    for (const QLabel* label : box_->window()->findChildren<QLabel*>())
+        if (label->buddy() == box_) name = label->text();
+    const auto* area = qobject_cast<const TextArea*>(box_);
+    Refuse(TextLimitReason(name, area ? area->maxLength() : line_->maxLength()));
 }
 
 // A text box takes a drop of one line as the box itself does (a drag inside
@@ -336,19 +342,23 @@ bool TextGuard::FilterBoxEvent(QEvent* event)
         if (key->matches(QKeySequence::Paste) || typed.isEmpty() || typed.front().unicode() < 32)
             return false;
         if (const auto c = Unheld(typed)) {
-            showReason_(TextKeyRefusedReason(*c));
+            Refuse(TextKeyRefusedReason(*c));
             return true;
         }
+        if (line_) CheckRoom(typed);
     } else if (event->type() == QEvent::InputMethod) {
         // What an input method commits is typed: refused whole; a box of one
         // line takes it on one line.
         auto* composed = static_cast<QInputMethodEvent*>(event);
+        const QString line = SingleLineText(composed->commitString());
         if (const auto c = Unheld(composed->commitString())) {
-            showReason_(TextKeyRefusedReason(*c));
+            Refuse(TextKeyRefusedReason(*c));
             composed->setCommitString(QString());
-        } else if (line_ && SingleLineText(composed->commitString()) != composed->commitString()) {
-            composed->setCommitString(SingleLineText(composed->commitString()),
-                                      composed->replacementStart(), composed->replacementLength());
+        } else if (line_) {
+            if (line != composed->commitString())
+                composed->setCommitString(line, composed->replacementStart(),
+                                          composed->replacementLength());
+            CheckRoom(line);
         }
     }
     return false;

@@ -2,9 +2,14 @@
 // whatever the route: a paste (Ctrl+V, Shift+Insert, the box's own context
 // menu, the middle button's selection), a drop, the text an input method
 // commits, and a typed character (a number box's owner hands its keys over).
-// The status line hears why something was refused (RefusalReasons); the box
-// keeps its text and selection. Text set by the program (a loaded project)
-// is not looked at.
+// The box keeps its text and selection. Text set by the program (a loaded
+// project) is not looked at.
+//
+// The reason of a refusal (RefusalReasons) holds the status line
+// (StatusLine) until the user leaves the box (the focus goes to a control
+// that is neither the box nor its partner, a grid under its cell editor) or
+// the box's owner lets it go (a cell editor's cell is left); a later refusal
+// takes its place. A key or a paste that goes in after it leaves it there.
 //
 // A number box (NumberGuard): a paste or a drop first loses its outer blanks
 // and line ends (a spreadsheet copies a cell with a line end). A box given a
@@ -12,25 +17,28 @@
 // "1E-20") and refuses one that reads as a number it cannot hold, with the
 // reader's reason. Where the box's key filter applies, any other text that
 // the filter would change (a letter, a comma, a second line) is refused
-// whole; otherwise the text replaces the selection at the caret and the
-// status line is emptied of an earlier refusal. What an input method commits is typed, so it goes
-// through the key filter as typed keys do. The box's owner hands the guard each typed key
-// (TakesKey): where the filter applies, a printable character other than a digit or the full stop
-// is dropped, its reason showing until the next key taken, the next paste that goes in or the focus
-// leaving the box puts back what the line showed before.
+// whole; otherwise the text replaces the selection at the caret. What an
+// input method commits is typed, so it goes through the key filter as typed
+// keys do. The box's owner hands the guard each typed key (TakesKey): where
+// the filter applies, a printable character other than a digit or the full
+// stop is dropped.
 //
 // A text box (TextGuard) takes only the characters its stored form holds: a
-// typed one is dropped with its reason; a paste, a drop or an input method's
-// text that holds one is refused whole. A text box of one line takes what
-// comes in by those routes on one line, each tab and each line break (CR LF,
-// CR or LF) one blank, as a single-line editor does; what the program sets
-// (a loaded project's text) keeps its characters.
+// typed one is dropped; a paste, a drop or an input method's text that holds
+// one is refused whole. A text box of one line takes what comes in by those
+// routes on one line, each tab and each line break (CR LF, CR or LF) one
+// blank, as a single-line editor does; what the program sets (a loaded
+// project's text) keeps its characters. Typing, a paste or an input method's
+// text that stops at the box's limit says so, naming the box by its label
+// (the label whose buddy it is).
 #pragma once
 
 #include <QObject>
 #include <QString>
 #include <functional>
 #include <optional>
+
+#include "platform/StatusLine.h"
 
 class QContextMenuEvent;
 class QDropEvent;
@@ -46,14 +54,22 @@ class EntryGuard : public QObject
 {
     Q_OBJECT
   public:
-    using ShowReason = std::function<void(const QString&)>;
-
     // Pastes `text` into a box of one line at the caret as every route does;
     // false when refused or when nothing is left to paste.
     bool Paste(const QString& text);
 
+    // Where the reasons of refusals go.
+    void setStatusLine(StatusLine status) { status_ = std::move(status); }
+    // A control whose focus counts as the box's own.
+    void setPartner(QWidget* partner) { partner_ = partner; }
+    // Holds the status line with the reason of a refusal until the box is
+    // left or Release.
+    void Refuse(const QString& reason);
+    // Lets go of the status line, if a refusal of this box holds it.
+    void Release();
+
   protected:
-    EntryGuard(QWidget* box, QLineEdit* line, ShowReason showReason);
+    EntryGuard(QWidget* box, QLineEdit* line, StatusLine status);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     // The text to put into a box of one line; nothing when refused (the
@@ -65,14 +81,18 @@ class EntryGuard : public QObject
     virtual bool BoxTakesDrop(const QString& text) const;
 
     QLineEdit* line_; // the box when it has one line, else null
-    ShowReason showReason_;
+    QWidget* box_;
 
   private:
     void ShowMenu(const QContextMenuEvent* e);
     void Drop(QDropEvent* e);
     bool FilterPasteEvent(QEvent* event);
+    void FocusMoved(const QWidget* now);
 
-    QWidget* box_;
+    StatusLine status_;
+    QWidget* partner_ = nullptr;
+    // While a refusal of this box holds the status line.
+    QMetaObject::Connection focusWatch_;
 };
 
 // What a number box's reader makes of a text that comes in whole.
@@ -84,53 +104,35 @@ struct PastedNumber
         Refused, // a number the box cannot hold
     };
     Reading reading = Reading::Other;
-    QString reason; // why it is refused
+    QString reason; // why it is refused, as the status line tells it
 };
 using NumberReader = std::function<PastedNumber(const QString&)>;
 
 class NumberGuard final : public EntryGuard
 {
   public:
-    using ReadStatus = std::function<QString()>;
-
     // Whether the number box's key filter applies.
     enum class Keys { Filtered, Unfiltered };
 
-    // Guards a number box for as long as it lives. `showReason` writes a
-    // refusal's reason into the status line, and an empty text once a paste
-    // has gone in; `readStatus` reads what the line shows, so that the end of
-    // a refused key's reason can put it back (without it the line is emptied
-    // then).
-    NumberGuard(QLineEdit* box, Keys keys, ShowReason showReason, ReadStatus readStatus = {});
+    // Guards a number box for as long as it lives.
+    NumberGuard(QLineEdit* box, Keys keys, StatusLine status);
     // Guards a cell editor, whose key filter applies to some cells only:
     // `filtered` says whether it applies to what is pasted now.
-    NumberGuard(QLineEdit* box, std::function<bool()> filtered, ShowReason showReason,
-                ReadStatus readStatus);
+    NumberGuard(QLineEdit* box, std::function<bool()> filtered, StatusLine status = {});
 
     // The owner's key filter: whether the text a key types goes into the box.
     // Where `filtered`, a printable character other than a digit or the full
-    // stop is dropped, the first one's reason on the status line; a key taken
-    // ends an earlier refusal; a key that types nothing passes and leaves it.
+    // stop is dropped, the first one's reason on the status line.
     bool TakesKey(const QString& typed, bool filtered);
-    // The focus moved on: a refused key's reason gives way to what the
-    // status line showed before it.
-    void EndKeyRefusal();
     // The reader of the numbers pasted or dropped in from now on.
     void setReader(NumberReader reader) { reader_ = std::move(reader); }
 
   private:
     std::optional<QString> Take(const QString& text) override;
     bool FilterBoxEvent(QEvent* event) override;
-    // Puts back the status line's text of before a refused key, unless
-    // another text has replaced the reason since; true when it wrote.
-    bool PutBackStatus();
 
     std::function<bool()> filtered_;
-    ReadStatus readStatus_;
     NumberReader reader_;
-    // While a refused key's reason shows: the line's text before it.
-    std::optional<QString> beforeRefusal_;
-    QString refusal_;
 };
 
 class TextGuard final : public EntryGuard
@@ -140,11 +142,11 @@ class TextGuard final : public EntryGuard
 
     // Guards a text box of one line or of several, which holds only the
     // characters for which `holds` is true.
-    TextGuard(QLineEdit* box, Holds holds, ShowReason showReason);
-    TextGuard(TextArea* box, Holds holds, ShowReason showReason);
+    TextGuard(QLineEdit* box, Holds holds, StatusLine status);
+    TextGuard(TextArea* box, Holds holds, StatusLine status);
 
     // Whether the box may take `text`; otherwise the reason is shown.
-    bool TakesText(const QString& text) const;
+    bool TakesText(const QString& text);
 
   private:
     std::optional<QString> Take(const QString& text) override;
@@ -152,6 +154,9 @@ class TextGuard final : public EntryGuard
     bool BoxTakesDrop(const QString& text) const override;
     // The first character of `text` that the box cannot hold.
     std::optional<char32_t> Unheld(const QString& text) const;
+    // Says that the box is full, when `text` does not fit a box of one line.
+    void CheckRoom(const QString& text);
+    void RefuseAtLimit();
 
     Holds holds_;
 };

@@ -37,9 +37,8 @@ void TypeIntoNumberField(QLineEdit* field, const QString& text)
     field->insert(kept);
 }
 
-FieldBehaviours::FieldBehaviours(QObject* parent, std::function<void(const QString&)> showHint,
-                                 std::function<QString()> readHint)
-    : QObject(parent), showHint_(std::move(showHint)), readHint_(std::move(readHint))
+FieldBehaviours::FieldBehaviours(QObject* parent, StatusLine status)
+    : QObject(parent), status_(std::move(status))
 {
     if (parent && parent->isWidgetType()) parent->installEventFilter(this);
 }
@@ -64,25 +63,24 @@ void FieldBehaviours::setNumberReader(std::function<PastedNumber(const QString&)
 void FieldBehaviours::AddKeyFilter(QLineEdit* w)
 {
     w->installEventFilter(this);
-    auto* guard = new NumberGuard(w, NumberGuard::Keys::Filtered, showHint_, readHint_);
+    auto* guard = new NumberGuard(w, NumberGuard::Keys::Filtered, status_);
     guard->setReader(numberReader_);
     keyFiltered_.insert(w, guard);
 }
 
 void FieldBehaviours::AddUnfilteredNumberBox(QLineEdit* w)
 {
-    (new NumberGuard(w, NumberGuard::Keys::Unfiltered, showHint_, readHint_))
-        ->setReader(numberReader_);
+    (new NumberGuard(w, NumberGuard::Keys::Unfiltered, status_))->setReader(numberReader_);
 }
 
 void FieldBehaviours::KeepCharacters(QLineEdit* w, std::function<bool(char32_t)> holds)
 {
-    new TextGuard(w, std::move(holds), showHint_);
+    new TextGuard(w, std::move(holds), status_);
 }
 
 void FieldBehaviours::KeepCharacters(TextArea* w, std::function<bool(char32_t)> holds)
 {
-    new TextGuard(w, std::move(holds), showHint_);
+    new TextGuard(w, std::move(holds), status_);
 }
 
 void FieldBehaviours::GuardWheel(QWidget* w)
@@ -126,12 +124,12 @@ bool FieldBehaviours::eventFilter(QObject* watched, QEvent* event)
         if (watched == parent())
             if (QWidget* field = static_cast<QWidget*>(watched)->focusWidget())
                 if (const auto hint = focusHints_.constFind(field);
-                    hint != focusHints_.constEnd() && showHint_)
-                    showHint_(hint.value());
+                    hint != focusHints_.constEnd() && status_.hint)
+                    status_.hint(hint.value());
         break;
     case QEvent::FocusIn: {
         const auto hint = focusHints_.constFind(watched);
-        if (hint != focusHints_.constEnd() && showHint_) showHint_(hint.value());
+        if (hint != focusHints_.constEnd() && status_.hint) status_.hint(hint.value());
         break;
     }
     default:

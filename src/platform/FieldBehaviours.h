@@ -1,13 +1,13 @@
 // Behaviours a window gives its fields, kept by one event filter that the
 // window owns:
-// - hints: a control's hint is its tooltip; a focus hint is also handed to
-//   the window's hint sink (status panel 3) when the control gets the focus,
-//   and again when the window shows while the control holds its focus;
+// - hints: a control's hint is its tooltip; a focus hint is also written to
+//   the window's status line when the control gets the focus, and again when
+//   the window shows while the control holds its focus;
 // - the numeric key filter: a number box takes only digits and the full stop
-//   as typed keys, a refused character dropped with its reason in the hint
-//   sink until the next key taken or focus move; its entry guard
-//   (NumberGuard) judges each key, and a paste, a drop or an input method's
-//   text, telling the hint sink why it refused one;
+//   as typed keys, a refused character dropped with its reason on the status
+//   line until the box is left; its entry guard (NumberGuard) judges each
+//   key, and a paste, a drop or an input method's text, telling the status
+//   line why it refused one;
 // - the entry guard of text boxes (TextGuard);
 // - the wheel guard: the mouse wheel changes a control only while it has the
 //   focus, never while the pointer merely passes over it.
@@ -18,6 +18,8 @@
 #include <QSet>
 #include <QString>
 #include <functional>
+
+#include "platform/StatusLine.h"
 
 class QLineEdit;
 class QWidget;
@@ -32,10 +34,7 @@ class FieldBehaviours : public QObject
 {
     Q_OBJECT
   public:
-    // `readHint` gives what the hint sink shows now (put back after a
-    // refused key's reason).
-    FieldBehaviours(QObject* parent, std::function<void(const QString&)> showHint,
-                    std::function<QString()> readHint = {});
+    FieldBehaviours(QObject* parent, StatusLine status);
 
     void AddHint(QWidget* w, const QString& hint);
     void AddFocusHint(QWidget* w, const QString& hint);
@@ -47,7 +46,7 @@ class FieldBehaviours : public QObject
     // its outer blanks and line ends.
     void AddUnfilteredNumberBox(QLineEdit* w);
     // A text box that takes only characters for which `holds` is true (see
-    // TextGuard); its refusals go to the hint sink.
+    // TextGuard); its refusals go to the status line.
     void KeepCharacters(QLineEdit* w, std::function<bool(char32_t)> holds);
     void KeepCharacters(TextArea* w, std::function<bool(char32_t)> holds);
     void GuardWheel(QWidget* w);
@@ -58,8 +57,7 @@ class FieldBehaviours : public QObject
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    std::function<void(const QString&)> showHint_;
-    std::function<QString()> readHint_;
+    StatusLine status_;
     std::function<PastedNumber(const QString&)> numberReader_;
     QHash<QObject*, QString> focusHints_;
     // The number boxes whose keys are filtered, with their entry guards.

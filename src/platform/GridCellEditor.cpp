@@ -39,19 +39,19 @@ GridCellEditor::GridCellEditor(FlexGrid* grid, TextBox* editor, CellEditRules ru
     connect(editor_, &TextBox::KeyDown, this, &GridCellEditor::editor_KeyDown);
     connect(editor_, &TextBox::KeyPress, this, &GridCellEditor::editor_KeyPress);
     connect(editor_, &TextBox::Change, this, &GridCellEditor::editor_Change);
-    guard_ = new NumberGuard(
-        editor_, [this] { return isOpen() && EditorFiltered(boundRow_, boundCol_); },
-        [this](const QString& reason) {
-            if (showStatus_) showStatus_(reason);
-        },
-        [this] { return readStatus_ ? readStatus_() : QString(); });
+    guard_ = new NumberGuard(editor_,
+                             [this] { return isOpen() && EditorFiltered(boundRow_, boundCol_); });
+    guard_->setPartner(grid_);
 }
 
-void GridCellEditor::setStatusLine(std::function<void(const QString&)> show,
-                                   std::function<QString()> read)
+void GridCellEditor::setStatusLine(StatusLine status)
 {
-    showStatus_ = std::move(show);
-    readStatus_ = std::move(read);
+    guard_->setStatusLine(std::move(status));
+}
+
+void GridCellEditor::Refuse(const QString& reason)
+{
+    guard_->Refuse(reason);
 }
 
 void GridCellEditor::setNumberReader(std::function<PastedNumber(const QString&)> reader)
@@ -207,6 +207,7 @@ void GridCellEditor::grid_EnterCell()
 
 void GridCellEditor::grid_LeaveCell()
 {
+    guard_->Release();
     Close();
     grid_->setCellBackColor(vbColor(
         Locked(grid_->Row(), grid_->Col()) ? vbcolor::ButtonFace : vbcolor::WindowBackground));
@@ -214,7 +215,6 @@ void GridCellEditor::grid_LeaveCell()
 
 void GridCellEditor::grid_LostFocus()
 {
-    guard_->EndKeyRefusal();
     if (rules_.plainOnLostFocus) grid_->setCellBackColor(vbColor(vbcolor::WindowBackground));
 }
 

@@ -10,8 +10,9 @@
 // (NumberGuard): outer blanks and line ends go, a number its reader reads
 // goes in and one too large for it is refused, and on a cell that filters
 // its keys any other text the filter would change is refused whole, the
-// reason on the status line; so is a printable key the filter drops, until
-// the next key taken, paste or focus move.
+// reason on the status line; so is a printable key the filter drops, typed
+// in the grid or in the editor. The reason stays until the cell is left or
+// the focus leaves the grid and its editor.
 //
 // Keys typed in the grid: a character replaces the cell's text and opens the
 // editor after it, Backspace drops the last character and opens the editor,
@@ -29,6 +30,8 @@
 #include <QString>
 #include <functional>
 #include <vector>
+
+#include "platform/StatusLine.h"
 
 namespace vemora {
 
@@ -75,10 +78,11 @@ class GridCellEditor : public QObject
     FlexGrid* grid() const { return grid_; }
     TextBox* editor() const { return editor_; }
     bool isOpen() const { return boundRow_ >= 0; }
-    // Where the editor's entry guard writes why it refused a paste or a
-    // typed key, and where it reads what the line shows (put back after a
-    // refused key).
-    void setStatusLine(std::function<void(const QString&)> show, std::function<QString()> read);
+    // Where the entry guard writes why it refused a paste or a typed key.
+    void setStatusLine(StatusLine status);
+    // Holds the status line with the reason of a refusal on the current
+    // cell, as a refused key does.
+    void Refuse(const QString& reason);
     // The reader of the numbers pasted into the editor (see NumberGuard).
     void setNumberReader(std::function<PastedNumber(const QString&)> reader);
 
@@ -130,8 +134,6 @@ class GridCellEditor : public QObject
     std::function<void()> listKey_;
     int boundRow_ = -1;
     int boundCol_ = -1;
-    std::function<void(const QString&)> showStatus_;
-    std::function<QString()> readStatus_;
     NumberGuard* guard_ = nullptr;
 };
 

@@ -1,49 +1,64 @@
 #include "platform/RefusalReasons.h"
 
+#include <QLocale>
+
+#include "platform/TextBox.h"
+
 namespace vemora {
 
 namespace {
-
-// The longest piece of a refused text the status line quotes.
-constexpr int QuotedLength = 30;
 
 QString Quoted(char32_t c)
 {
     return QStringLiteral("\"%1\"").arg(QString::fromUcs4(&c, 1));
 }
 
+// A character of a pasted text as the status line names it: a blank, a tab
+// and a line end by name, another that shows nothing by its code, any other
+// in quotes.
+QString Named(char32_t c)
+{
+    switch (c) {
+    case U' ':
+        return QStringLiteral("a blank");
+    case U'\t':
+        return QStringLiteral("a tab");
+    case U'\r':
+    case U'\n':
+        return QStringLiteral("a line end");
+    default:
+        if (c >= 32 && c != 127) return Quoted(c);
+        return QStringLiteral("U+%1").arg(static_cast<uint>(c), 4, 16, QLatin1Char('0')).toUpper();
+    }
+}
+
 } // namespace
 
-QString QuotedPaste(const QString& text)
+QString NumberPasteRefusedReason(const QString& text, bool anyForm)
 {
-    // Line ends and tabs show as blanks on the one-line status bar.
-    QString quoted = text.simplified();
-    if (quoted.size() > QuotedLength) quoted = quoted.left(QuotedLength) + QStringLiteral("...");
-    return QStringLiteral("\"%1\"").arg(quoted);
+    const auto numberPart = [anyForm](char32_t c) {
+        if (c < 32 || c > 0xFF) return false;
+        if (isNumericKey(static_cast<int>(c), false)) return true;
+        return anyForm && (c == U'+' || c == U'-' || c == U'e' || c == U'E');
+    };
+    bool leading = true;
+    for (char32_t c : text.toStdU32String()) {
+        if (leading && (c == U' ' || c == U'\r' || c == U'\n')) continue;
+        leading = false;
+        if (!numberPart(c))
+            return QStringLiteral("Nothing pasted: a number cannot hold %1.").arg(Named(c));
+    }
+    return QStringLiteral("Nothing pasted: the text is not a number.");
 }
 
-QString NumberPasteRefusedReason(const QString& text)
+QString TextPasteRefusedReason(char32_t c)
 {
-    return QStringLiteral("Nothing pasted: %1 holds characters other than digits and the "
-                          "full stop.")
-        .arg(QuotedPaste(text));
-}
-
-QString PasteRefusedReason(const QString& reason)
-{
-    return QStringLiteral("Nothing pasted: %1.").arg(reason);
-}
-
-QString TextPasteRefusedReason(const QString& text)
-{
-    return QStringLiteral("Nothing pasted: %1 holds characters the project file cannot hold.")
-        .arg(QuotedPaste(text));
+    return QStringLiteral("Nothing pasted: the project file cannot hold %1.").arg(Named(c));
 }
 
 QString ProfilePasteRefusedReason()
 {
-    return QStringLiteral(
-        "Nothing pasted: paste a profile through File > Import & Export > Import Profile.");
+    return QStringLiteral("Nothing pasted: use File > Import & Export.");
 }
 
 QString NumberKeyRefusedReason(char32_t c)
@@ -54,6 +69,15 @@ QString NumberKeyRefusedReason(char32_t c)
 QString TextKeyRefusedReason(char32_t c)
 {
     return QStringLiteral("%1 cannot be kept in the project file.").arg(Quoted(c));
+}
+
+QString TextLimitReason(const QString& caption, int limit)
+{
+    QString name = caption.trimmed().remove(QLatin1Char('&'));
+    if (name.isEmpty()) name = QStringLiteral("box");
+    name[0] = name[0].toLower();
+    return QStringLiteral("The %1 holds at most %2 characters.")
+        .arg(name, QLocale(QLocale::English).toString(limit));
 }
 
 } // namespace vemora

@@ -1,25 +1,24 @@
 // The status line's reasons for text that a box refuses: a paste, a drop or
-// an input method's text refused whole, and a typed character dropped.
+// an input method's text refused whole, a typed character dropped, and
+// typing that stops at a box's limit. Each reads whole in the status line of
+// the smallest main window: the reason first, and the character it is about
+// rather than the whole text.
 #pragma once
 
 #include <QString>
 
 namespace vemora {
 
-// A refused paste as the status line quotes it: in double quotes, on one
-// line, its first 30 characters.
-QString QuotedPaste(const QString& text);
+// A paste into a number refused for its first character other than the
+// digits and the full stop (its outer blanks and line ends go first). Where
+// the box reads a number in any form (`anyForm`), a sign and an exponent's
+// "e" or "E" count as a number's characters too, and a text of only a
+// number's characters is refused as not a number ("1e", "5-3").
+QString NumberPasteRefusedReason(const QString& text, bool anyForm = false);
 
-// A paste into a number refused for a character other than the digits and
-// the full stop.
-QString NumberPasteRefusedReason(const QString& text);
-
-// A paste refused for `reason`.
-QString PasteRefusedReason(const QString& reason);
-
-// A paste into a text box refused for a character the project file cannot
-// hold.
-QString TextPasteRefusedReason(const QString& text);
+// A paste into a text box refused for the character `c`, which the project
+// file cannot hold.
+QString TextPasteRefusedReason(char32_t c);
 
 // A paste into the profile grid, which takes rows only through the import.
 QString ProfilePasteRefusedReason();
@@ -30,5 +29,8 @@ QString NumberKeyRefusedReason(char32_t c);
 // The typed character `c` dropped from a text box: the project file cannot
 // hold it.
 QString TextKeyRefusedReason(char32_t c);
+
+// Typing into the box of the label `caption` stopped at its `limit`.
+QString TextLimitReason(const QString& caption, int limit);
 
 } // namespace vemora

@@ -9,9 +9,12 @@
 
 namespace vemora {
 
-StatusPanels::StatusPanels(QWidget* parent) : QStatusBar(parent)
+StatusPanels::StatusPanels(QWidget* parent)
+    : QStatusBar(parent), line_([this](const QString& text) { panels_[2]->setText(text); })
 {
     setSizeGripEnabled(false);
+    // The windows' own face, in which the program's texts fit the line.
+    setFont(QFont(QStringLiteral("Liberation Sans"), 8));
     for (int i = 0; i < 4; ++i) {
         panels_[i] = new QLabel(this);
         panels_[i]->setObjectName(QString("Panel%1").arg(i + 1));
@@ -23,7 +26,7 @@ StatusPanels::StatusPanels(QWidget* parent) : QStatusBar(parent)
     panels_[1]->setMinimumWidth(twipsToPixels(1400));
     // Long messages are cut rather than widening the window.
     panels_[2]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    panels_[2]->setMinimumWidth(20);
+    panels_[2]->setMinimumWidth(twipsToPixels(LeastLineTwips));
     panels_[3]->setFixedWidth(twipsToPixels(FixedPanelTwips));
     addPermanentWidget(panels_[0], 0);
     addPermanentWidget(panels_[1], 0);
@@ -50,33 +53,43 @@ QString StatusPanels::panelText(int panel) const
 
 void StatusPanels::setPanelText(int panel, const QString& text)
 {
-    if (panel == 3) hintWriter_ = nullptr;
-    if (QLabel* l = this->panel(panel)) l->setText(text);
+    if (panel == 3)
+        line_.showHint(nullptr, text);
+    else if (QLabel* l = this->panel(panel))
+        l->setText(text);
 }
 
 void StatusPanels::showHint(QWidget* writer, const QString& text)
 {
-    setPanelText(3, text);
-    hintWriter_ = writer;
+    Watch(writer);
+    line_.showHint(writer, text);
+}
+
+void StatusPanels::holdRefusal(QWidget* writer, const QObject* holder, const QString& reason)
+{
+    Watch(writer);
+    line_.holdRefusal(writer, holder, reason);
+}
+
+void StatusPanels::releaseRefusal(const QObject* holder)
+{
+    line_.releaseRefusal(holder);
+}
+
+void StatusPanels::Watch(QWidget* writer)
+{
     if (!writer || watched_.contains(writer)) return;
     watched_.insert(writer);
     writer->installEventFilter(this);
     connect(writer, &QObject::destroyed, this, [this](QObject* gone) {
-        WithdrawHintOf(gone);
+        line_.withdraw(gone);
         watched_.remove(gone);
     });
 }
 
-void StatusPanels::WithdrawHintOf(const QObject* writer)
-{
-    if (!writer || hintWriter_ != writer) return;
-    hintWriter_ = nullptr;
-    panels_[2]->clear();
-}
-
 bool StatusPanels::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Hide || event->type() == QEvent::Close) WithdrawHintOf(watched);
+    if (event->type() == QEvent::Hide || event->type() == QEvent::Close) line_.withdraw(watched);
     return QStatusBar::eventFilter(watched, event);
 }
 

@@ -1,13 +1,17 @@
 // The main window's status bar of four panels: 1 the time, 2 the date,
-// 3 a message panel taking the remaining width, 4 a fixed panel of 5203
-// twips. Panels are numbered from 1. A window's hint in panel 3 lasts as
-// long as that window shows: it goes when the window hides or goes.
+// 3 the status line, taking the remaining width and never narrower than
+// its least width, 4 a fixed panel of 5203 twips. Panels are numbered from
+// 1 up. Panel 3 shows what its HintLine decides; what a window wrote there
+// lasts as long as that window shows: it goes when the window hides or
+// goes.
 #pragma once
 
 #include <QDateTime>
 #include <QPointer>
 #include <QSet>
 #include <QStatusBar>
+
+#include "platform/StatusLine.h"
 
 class QLabel;
 class QTimer;
@@ -25,22 +29,29 @@ class StatusPanels : public QStatusBar
     // Writes panel 3 for `writer` (a window); the text goes when that window
     // hides, closes or goes, unless another text has replaced it.
     void showHint(QWidget* writer, const QString& text);
+    // Holds panel 3 with a refusal of `holder` (see HintLine).
+    void holdRefusal(QWidget* writer, const QObject* holder, const QString& reason);
+    void releaseRefusal(const QObject* holder);
     // Writes the time and date panels for a moment (the clock calls it each
     // second with the current time).
     void showClock(const QDateTime& now);
     QLabel* panel(int panel) const;
 
     static constexpr int FixedPanelTwips = 5203;
+    // The least width of panel 3: what it has when the main window covers a
+    // screen of 800 x 600, the smallest the program is laid out for. The
+    // main window is never narrower than its status bar.
+    static constexpr int LeastLineTwips = 3840;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    // Empties panel 3 when it still holds the hint `writer` wrote.
-    void WithdrawHintOf(const QObject* writer);
+    // Watches `writer`, so that what it wrote goes when it hides or goes.
+    void Watch(QWidget* writer);
 
     QLabel* panels_[4] = {};
-    const QObject* hintWriter_ = nullptr;
+    HintLine line_;
     QSet<const QObject*> watched_;
     QTimer* clock_ = nullptr;
 };

@@ -126,7 +126,7 @@ int TextArea::room() const
     return std::max(0, maxLength_ - keptLength(0, static_cast<int>(shown_.size())) + selected);
 }
 
-QString TextArea::fitting(const QString& text) const
+QString TextArea::fitting(const QString& text)
 {
     const QString plain = WithPlainBreaks(text);
     qsizetype left = room(), n = 0;
@@ -135,6 +135,7 @@ QString TextArea::fitting(const QString& text) const
         if (takes > left) break;
         left -= takes;
     }
+    if (n < plain.size()) emit LimitReached();
     return plain.left(n);
 }
 
@@ -147,6 +148,7 @@ void TextArea::keyPressEvent(QKeyEvent* e)
     const bool types = !typed.isEmpty() && (typed.front().unicode() >= 32 || lineBreak);
     const qsizetype needs = lineBreak ? kTypedBreak.size() : typed.size();
     if (types && room() < needs) {
+        emit LimitReached();
         e->accept();
         return;
     }

@@ -4,8 +4,8 @@
 // hold at most MaxLength characters of that kept text, as a single-line
 // box's maxLength does, so that a CR LF counts two: typing, pasting (keys,
 // context menu, middle button), dropping and input-method text stop at the
-// limit, keeping what fits. 0 means no limit. A paste or a drop may be
-// refused whole by an insert check.
+// limit, keeping what fits, and say so (LimitReached). 0 means no limit. A
+// paste or a drop may be refused whole by an insert check.
 #pragma once
 
 #include <QPlainTextEdit>
@@ -22,6 +22,7 @@ class TextArea : public QPlainTextEdit
     explicit TextArea(QWidget* parent);
 
     void setMaxLength(int characters) { maxLength_ = std::max(0, characters); }
+    int maxLength() const { return maxLength_; }
     // A check every paste and drop passes before any of it goes in; false
     // refuses it whole.
     void setInsertCheck(std::function<bool(const QString&)> check)
@@ -33,6 +34,10 @@ class TextArea : public QPlainTextEdit
     QString keptText() const;
     // Shows `text`, keeping each of its line breaks.
     void setKeptText(const QString& text);
+
+  signals:
+    // What was typed, pasted or dropped stopped at the limit.
+    void LimitReached();
 
   protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -52,8 +57,9 @@ class TextArea : public QPlainTextEdit
     int room() const;
     // The kept length of the shown text from `from` to `to`.
     int keptLength(int from, int to) const;
-    // The part of `text` that fits, its line breaks each one LF.
-    QString fitting(const QString& text) const;
+    // The part of `text` that fits, its line breaks each one LF; says so
+    // when that is not all of it.
+    QString fitting(const QString& text);
 
     int maxLength_ = 0;
     std::function<bool(const QString&)> insertCheck_;

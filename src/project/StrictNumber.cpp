@@ -183,11 +183,10 @@ NumberReading ReadNumber(std::string_view text, double& value)
     return ReadNumberAs(text, value);
 }
 
-std::string TooLargeReason(std::string_view text)
+std::string TooLargeReason(std::string_view text, std::size_t quotedLength)
 {
-    constexpr std::size_t QuotedLength = 30;
     std::string quoted = TrimBlanks(std::string(text));
-    if (quoted.size() > QuotedLength) quoted = quoted.substr(0, QuotedLength) + "...";
+    if (quoted.size() > quotedLength) quoted = quoted.substr(0, quotedLength) + "...";
     return "\"" + quoted + "\" is too large for the project file";
 }
 

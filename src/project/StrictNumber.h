@@ -5,6 +5,7 @@
 // converter and the calibration, whose numbers never reach the file.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -33,8 +34,8 @@ NumberReading ReadNumber(std::string_view text, double& value);
 
 // The reason for a text that reads as too large, wherever it was given:
 // "\"1e39\" is too large for the project file" (the text without its outer
-// blanks; its first 30 characters and "..." when longer).
-std::string TooLargeReason(std::string_view text);
+// blanks; its first `quotedLength` characters and "..." when longer).
+std::string TooLargeReason(std::string_view text, std::size_t quotedLength = 30);
 
 // A stored 4-byte real as the boxes and cells show it: the fewest
 // significant digits that ReadNumber reads back as this very value (minus

@@ -146,6 +146,16 @@ void MDIProject::showHint(QWidget* writer, const QString& text)
     StatusBar->showHint(writer, text);
 }
 
+void MDIProject::holdRefusal(QWidget* writer, const QObject* holder, const QString& reason)
+{
+    StatusBar->holdRefusal(writer, holder, reason);
+}
+
+void MDIProject::releaseRefusal(const QObject* holder)
+{
+    StatusBar->releaseRefusal(holder);
+}
+
 QString MDIProject::panelText(int panel) const
 {
     return StatusBar->panelText(panel);

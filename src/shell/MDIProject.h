@@ -37,6 +37,8 @@ class MDIProject : public QMainWindow, public MainWindow
     void setPanelText(int panel, const QString& text) override;
     QString panelText(int panel) const override;
     void showHint(QWidget* writer, const QString& text) override;
+    void holdRefusal(QWidget* writer, const QObject* holder, const QString& reason) override;
+    void releaseRefusal(const QObject* holder) override;
     void setProgressCaption(const QString& text) override;
     void setProgressCaptionVisible(bool visible) override;
     void setProgressValue(int value) override;

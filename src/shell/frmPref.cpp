@@ -42,7 +42,7 @@ frmPref::frmPref(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx)
     setWindowTitle(QStringLiteral("  USER PREFERENCES"));
     setFixedSize(twipsToPixels(6300), twipsToPixels(4560));
     setFont(TimesFont(10, false));
-    fields_ = new FieldBehaviours(this, [this](const QString& hint) { ShowHint(hint); });
+    fields_ = new FieldBehaviours(this, WindowStatusLine(ctx_, this));
 
     Label1 =
         MakeLabel(this, QStringLiteral("Set your preferences on this screen"), 240, 180, 5820, 360);

@@ -102,7 +102,7 @@ TEST_F(RoughnessWindowTest, PastesGoInWholeOrNotAtAll)
     QTest::keyClick(w->txtCell, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(g->TextMatrix(3, 2), "4");
     EXPECT_EQ(main->panelText(MainWindow::HintPanel),
-              "Nothing pasted: \"25 30\" holds characters other than digits and the full stop.");
+              "Nothing pasted: a number cannot hold a line end.");
     QApplication::clipboard()->setText(QStringLiteral("5.5\r\n"));
     QTest::keyClick(w->txtCell, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(g->TextMatrix(3, 2), "45.5");

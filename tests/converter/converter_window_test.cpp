@@ -201,8 +201,7 @@ TEST_F(ConverterTest, ValuesThatAreNotNumbersAreReportedAndKeepTheResultLine)
         EXPECT_EQ(d.txtConvert->text(), "7");
         EXPECT_EQ(d.lblConvert->text(), shown);
         EXPECT_EQ(main->panelText(MainWindow::HintPanel),
-                  "Nothing pasted: \"1e3\" holds characters other than digits and the full "
-                  "stop.");
+                  "Nothing pasted: a number cannot hold \"e\".");
         QApplication::clipboard()->setText(QStringLiteral("1000\r\n"));
         d.txtConvert->selectAll();
         QTest::keyClick(d.txtConvert, Qt::Key_V, Qt::ControlModifier);

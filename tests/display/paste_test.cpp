@@ -6,8 +6,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QRadioButton>
 
-#include "converter/frmConverter.h"
 #include "display/DisplayFixture.h"
 #include "input/frmLCC.h"
 #include "platform/FlexGrid.h"
@@ -50,8 +50,7 @@ TEST_F(PasteTest, ACopiedColumnIsRefusedAndACopiedCellGoesIn)
     box->selectAll();
     PasteFromTheDesktop(box, QStringLiteral("12\n34\n56\n"));
     EXPECT_EQ(box->text(), mechanical);
-    EXPECT_EQ(Status(), QStringLiteral("Nothing pasted: \"12 34 56\" holds characters other than "
-                                       "digits and the full stop."));
+    EXPECT_EQ(Status(), QStringLiteral("Nothing pasted: a number cannot hold a line end."));
     PasteFromTheDesktop(box, QStringLiteral("250000\n"));
     EXPECT_EQ(box->text(), QStringLiteral("250000"));
 
@@ -66,8 +65,7 @@ TEST_F(PasteTest, ACopiedColumnIsRefusedAndACopiedCellGoesIn)
     input->txtCellOperational->selectAll();
     PasteFromTheDesktop(input->txtCellOperational, QStringLiteral("85000\t40\r\n"));
     EXPECT_EQ(grid->TextMatrix(1, 1), package);
-    EXPECT_EQ(Status(), QStringLiteral("Nothing pasted: \"85000 40\" holds characters other than "
-                                       "digits and the full stop."));
+    EXPECT_EQ(Status(), QStringLiteral("Nothing pasted: a number cannot hold a tab."));
     input->txtCellOperational->selectAll();
     PasteFromTheDesktop(input->txtCellOperational, QStringLiteral("85000\r\n"));
     EXPECT_EQ(grid->TextMatrix(1, 1), QStringLiteral("85000"));
@@ -75,64 +73,53 @@ TEST_F(PasteTest, ACopiedColumnIsRefusedAndACopiedCellGoesIn)
     EXPECT_EQ(grid->TextMatrix(1, 1), QStringLiteral("85000"));
 }
 
-// "1,5" typed as a user types it, in a number box and a number cell of the
-// input window and in the converter's box: the comma is told on the status
-// line and the 5 puts back what the line showed; the number is 15.
-TEST_F(PasteTest, ARefusedKeyIsToldUntilTheNextKeyGoesIn)
+// A key a number refuses, typed as a user types it in a demand cell, a cost
+// box and an elevation cell: its reason stays on the status line while the
+// keys after it go in and the pointer passes over the bare window, whose
+// hint shows again once the box or cell is left.
+TEST_F(PasteTest, ARefusedKeyIsToldUntilTheBoxOrCellIsLeft)
 {
-    StartUp();
-    OpenThroughMenu(SavePumpingProject(QStringLiteral("Typed")));
-    auto* input = static_cast<frmLCC*>(ctx.windows.input.Get());
-    ASSERT_TRUE(input && WaitShown(input));
-    const QString comma = QStringLiteral("\",\" cannot be typed in a number here.");
-    // Types "1,5" where the focus stands; the status line after each key.
-    const auto typeOneCommaFive = [&](QStringList& seen) {
-        seen.clear();
-        for (char c : {'1', ',', '5'}) {
+    OpenPumpingProject(QStringLiteral("Typed"));
+    frmLCC* input = Input();
+    const QString hint = QStringLiteral("Enter the project General Data");
+    // Types `keys` where the focus stands, the pointer over the bare window
+    // after each; `told` gives the refused key the line then tells, or '.'.
+    const auto type = [&](const char* keys, const char* told) {
+        for (int i = 0; keys[i] != 0; ++i) {
             ASSERT_TRUE(WaitFor([] { return QGuiApplication::focusWindow() != nullptr; }));
-            QTest::keyClick(QGuiApplication::focusWindow(), c);
-            seen << Status();
+            QTest::keyClick(QGuiApplication::focusWindow(), keys[i]);
+            QTest::mouseMove(input, QPoint(1 + i % 2, 1));
+            const QString reason = QStringLiteral("\"%1\" cannot be typed in a number here.");
+            EXPECT_TRUE(WaitFor([&] {
+                return Status() == (told[i] == '.' ? hint : reason.arg(QLatin1Char(told[i])));
+            })) << "after key "
+                << i << ": " << Status().toStdString();
         }
     };
-    const auto expectTold = [&](const QStringList& seen, const QString& before) {
-        EXPECT_EQ(seen, (QStringList{before, comma, before}));
+    const auto typeOnCell = [&](FlexGrid* grid, const char* keys, const char* told) {
+        ClickGridCell(grid, 2, 1);
+        ASSERT_TRUE(WaitFor([&] { return grid->hasFocus(); }));
+        type(keys, told);
+        QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Return);
+        EXPECT_TRUE(WaitFor([&] { return Status() == hint; })) << Status().toStdString();
     };
 
-    QLineEdit* box = input->txtMechanical;
-    ShowPageOf(input->sstInput, box);
-    QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
-    ASSERT_TRUE(WaitFor([&] { return box->hasFocus(); }));
-    box->clear();
-    QStringList seen;
-    const QString boxHint = Status();
-    typeOneCommaFive(seen);
-    expectTold(seen, boxHint);
-    EXPECT_EQ(box->text(), QStringLiteral("15"));
+    Click(input->optPumpVarying);
+    typeOnCell(input->msgPumpDemand, "92,5", "..,,");
+    EXPECT_EQ(input->msgPumpDemand->TextMatrix(2, 1), QStringLiteral("925"));
 
-    FlexGrid* grid = input->msgOperational;
-    const QPoint cell = grid->cellRect(1, 1).center() - grid->viewport()->geometry().topLeft();
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell);
-    ASSERT_TRUE(WaitFor([&] { return grid->hasFocus(); }));
-    const QString cellHint = Status();
-    typeOneCommaFive(seen);
-    expectTold(seen, cellHint);
-    EXPECT_EQ(grid->TextMatrix(1, 1), QStringLiteral("15"));
+    ShowPageOf(input->sstInput, input->txtMechanical);
+    Click(input->txtMechanical);
+    ASSERT_TRUE(WaitFor([&] { return input->txtMechanical->hasFocus(); }));
+    input->txtMechanical->clear();
+    type("R3,850,000", "RR,,,,,,,,");
+    EXPECT_EQ(input->txtMechanical->text(), QStringLiteral("3850000"));
+    Click(input->txtElectrical);
+    EXPECT_TRUE(WaitFor([&] { return Status() == hint; })) << Status().toStdString();
 
-    QString converted;
-    ModalScript script;
-    script.then("the converter", Named("frmConverter"), [&](QWidget* w) {
-        auto* converter = static_cast<frmConverter*>(w);
-        Click(converter->txtConvert);
-        ASSERT_TRUE(WaitFor([&] { return converter->txtConvert->hasFocus(); }));
-        converter->txtConvert->selectAll();
-        const QString before = Status();
-        typeOneCommaFive(seen);
-        expectTold(seen, before);
-        converted = converter->txtConvert->text();
-        Click(converter->sscExit);
-    });
-    Run(script, [&] { ChooseMenu(main_->mnuHelp, main_->mnuConvert); });
-    EXPECT_EQ(converted, QStringLiteral("15"));
+    ShowPageOf(input->sstInput, input->msgProfile);
+    typeOnCell(input->msgProfile, "-5", "--");
+    EXPECT_EQ(input->msgProfile->TextMatrix(2, 1), QStringLiteral("5"));
 }
 
 // Cells copied with a tab and a line end go into the pump type on one line,

@@ -25,8 +25,7 @@
 namespace vemora::test {
 namespace {
 
-const QString ProfilePasteRefused = QStringLiteral(
-    "Nothing pasted: paste a profile through File > Import & Export > Import Profile.");
+const QString ProfilePasteRefused = QStringLiteral("Nothing pasted: use File > Import & Export.");
 
 class WorkspaceTest : public DisplayTest
 {
@@ -56,9 +55,9 @@ class WorkspaceTest : public DisplayTest
     }
 };
 
-// A block pasted on the profile grid says where a profile goes in; a paste
-// that goes in ends the refusal; the converter takes its refusal away when
-// it closes and the input window writes its own hint again.
+// A block pasted on the profile grid says where a profile goes in; leaving
+// the grid ends the refusal; the converter takes its refusal away when it
+// closes and the input window writes its own hint again.
 TEST_F(WorkspaceTest, InputWindowPastesAndTheConverterLeaveNoStaleReason)
 {
     OpenPumpingProject(QStringLiteral("Status"));

@@ -92,7 +92,7 @@ TEST_F(CellEditingTest, TheCellAlwaysHoldsWhatTheEditorShows)
     QTest::keyClick(w->txtCell, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(w->txtCell->Text(), "15");
     EXPECT_EQ(main->panelText(MainWindow::HintPanel),
-              "Nothing pasted: \"2a.5-\" holds characters other than digits and the full stop.");
+              "Nothing pasted: a number cannot hold \"a\".");
     QApplication::clipboard()->setText("2.5\n");
     QTest::keyClick(w->txtCell, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(w->txtCell->Text(), "12.55");

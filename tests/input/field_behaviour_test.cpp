@@ -66,7 +66,7 @@ TEST_F(InputWindowTest, KeyFilterCannotBeBypassed)
     QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(field->text(), QStringLiteral("85"));
     EXPECT_EQ(main->panelText(MainWindow::HintPanel),
-              "Nothing pasted: \"-1,5\" holds characters other than digits and the full stop.");
+              "Nothing pasted: a number cannot hold \",\".");
     EXPECT_TRUE(ctx.store.ResultsValid);
 }
 

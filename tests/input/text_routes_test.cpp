@@ -12,10 +12,12 @@
 #include <QRadioButton>
 #include <QTest>
 #include <functional>
+#include <map>
 
 #include "InputWindowUserFixture.h"
 #include "platform/PictureButton.h"
 #include "platform/TabControl.h"
+#include "platform/TextArea.h"
 #include "project/ProjectRecord.h"
 
 namespace vemora::test {
@@ -88,15 +90,26 @@ TEST_F(InputWindowUserTest, EveryPasteRouteIntoANumberBoxTakesAWholeNumberOrNoth
     PressKey(w, Qt::Key_Insert, Qt::ShiftModifier);
     EXPECT_EQ(box->text(), QStringLiteral("12.5"));
     EXPECT_EQ(box->selectedText(), QStringLiteral("12.5"));
-    EXPECT_EQ(status(), QStringLiteral("Nothing pasted: \"157.5abc-1,5\" holds characters other "
-                                       "than digits and the full stop."));
+    EXPECT_EQ(status(), QStringLiteral("Nothing pasted: a number cannot hold \"a\"."));
+    // A sign or an exponent may be part of a pasted number: the reason names
+    // what makes the text no number, and holds the line as a refused key does.
+    for (const auto& [pasted, told] :
+         {std::pair{"1E-2x", "Nothing pasted: a number cannot hold \"x\"."},
+          {"-5a", "Nothing pasted: a number cannot hold \"a\"."},
+          {"5-3", "Nothing pasted: the text is not a number."},
+          {" 1e39\n", "\"1e39\" is too large for the project file."}}) {
+        SetClipboard(QString::fromLatin1(pasted));
+        PressKey(w, Qt::Key_V, Qt::ControlModifier);
+        MoveMouseTo(w, QPoint(1, 1)); // over the bare window, which writes its hint
+        EXPECT_EQ(box->text(), QStringLiteral("12.5"));
+        EXPECT_EQ(status().toStdString(), told);
+    }
 
     main->setPanelText(MainWindow::HintPanel, QString());
     SetClipboard(QStringLiteral("12\n34\n56\n"));
     PasteFromContextMenu(box);
     EXPECT_EQ(box->text(), QStringLiteral("12.5"));
-    EXPECT_EQ(status(), QStringLiteral("Nothing pasted: \"12 34 56\" holds characters other "
-                                       "than digits and the full stop."));
+    EXPECT_EQ(status(), QStringLiteral("Nothing pasted: a number cannot hold a line end."));
 
     box->selectAll();
     SetClipboard(QStringLiteral(" 7.25\r\n"));
@@ -242,8 +255,7 @@ TEST_F(InputWindowUserTest, TextBoxesTakeOnlyWhatTheFileCanHold)
     SetClipboard(QStringLiteral("\u65e5\u672c pipe"));
     PressKey(w, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(designer->text(), QStringLiteral("Pipe  \u20ac5 k"));
-    EXPECT_EQ(status(), QStringLiteral("Nothing pasted: \"\u65e5\u672c pipe\" holds characters the "
-                                       "project file cannot hold."));
+    EXPECT_EQ(status(), QStringLiteral("Nothing pasted: the project file cannot hold \"\u65e5\"."));
     main->setPanelText(MainWindow::HintPanel, QString());
     PasteFromContextMenu(designer);
     EXPECT_EQ(designer->text(), QStringLiteral("Pipe  \u20ac5 k"));
@@ -317,5 +329,54 @@ TEST_P(OneLineBoxTest, EveryRouteTakesTheTextOnOneLine)
 INSTANTIATE_TEST_SUITE_P(Boxes, OneLineBoxTest,
                          ::testing::Values("txtProject", "txtDesigner", "txtPumptype",
                                            "txtPumpDescription"));
+
+// Typing and a paste that stop at a text box's limit say so on the status
+// line, naming the box as its label does; every box with a limit does.
+TEST_F(InputWindowUserTest, TypingThatStopsAtATextBoxLimitSaysSo)
+{
+    NewOfType(1);
+    w->optPumpDetails->setChecked(true);
+    w->sscPumpcurve_Click();
+    main->setPanelText(MainWindow::HintPanel, QString());
+    const std::map<QString, QString> told = {
+        {"txtProject", "The project name holds at most 80 characters."},
+        {"txtDesigner", "The designer holds at most 80 characters."},
+        {"txtDescription", "The description holds at most 500 characters."},
+        {"txtPumptype", "The pump type holds at most 100 characters."},
+        {"txtPumpDescription", "The configuration holds at most 1,000 characters."},
+    };
+    std::map<QString, QString> seen;
+    // With room for one character, a paste; full, once left and come back
+    // to, a typed key.
+    const auto check = [&](QWidget* box, int limit, const std::function<void()>& caretToEnd,
+                           const std::function<QString()>& text) {
+        const auto status = [this] { return main->panelText(MainWindow::HintPanel); };
+        FocusByClick(box);
+        caretToEnd();
+        SetClipboard(QStringLiteral("yz"));
+        PressKey(w, Qt::Key_V, Qt::ControlModifier);
+        seen[box->objectName()] = status();
+        w->txtH[0]->setFocus();
+        EXPECT_NE(status(), seen[box->objectName()]);
+        FocusByClick(box);
+        caretToEnd();
+        PressKey(w, Qt::Key_X);
+        EXPECT_EQ(status(), seen[box->objectName()]);
+        EXPECT_EQ(text(), QString(limit - 1, QLatin1Char('a')) + QLatin1Char('y'));
+    };
+    for (QLineEdit* box : w->findChildren<QLineEdit*>())
+        if (box->maxLength() < QLineEdit().maxLength()) {
+            box->setText(QString(box->maxLength() - 1, QLatin1Char('a')));
+            check(
+                box, box->maxLength(), [box] { box->end(false); }, [box] { return box->text(); });
+        }
+    for (TextArea* box : w->findChildren<TextArea*>()) {
+        box->setKeptText(QString(box->maxLength() - 1, QLatin1Char('a')));
+        check(
+            box, box->maxLength(), [box] { box->moveCursor(QTextCursor::End); },
+            [box] { return box->keptText(); });
+    }
+    EXPECT_EQ(seen, told);
+}
 
 } // namespace vemora::test

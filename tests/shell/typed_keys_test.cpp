@@ -2,7 +2,7 @@
 // it up: the box holds "5", the status line a hint, and the user types a
 // comma and then the key. The number boxes, the grids' number cells and
 // their editors refuse what is not a digit or the full stop, the reason on
-// the status line until a key taken; the fixed demand and the profile's
+// the status line while the box is not left; the fixed demand and the profile's
 // pipe cells take any key; an accumulated length takes its first key as
 // typed and its editor then filters.
 #include <QApplication>
@@ -47,16 +47,16 @@ struct Key
 };
 
 const Key Keys[] = {
-    {Qt::Key_1, "1", {"51", "5,1", "51", "1", "51", ",1", ",1"}, "bbbbbbb"},
-    {Qt::Key_Period, ".", {"5.", "5,.", "5.", ".", "5.", ",.", ",."}, "bbbbbbb"},
+    {Qt::Key_1, "1", {"51", "5,1", "51", "1", "51", ",1", ",1"}, "cbcccbb"},
+    {Qt::Key_Period, ".", {"5.", "5,.", "5.", ".", "5.", ",.", ",."}, "cbcccbb"},
     {Qt::Key_Minus, "-", {"5", "5,-", "5", "5", "5", ",-", ","}, "kbkkkbk"},
     {Qt::Key_E, "e", {"5", "5,e", "5", "5", "5", ",e", ","}, "kbkkkbk"},
     {Qt::Key_E, "E", {"5", "5,E", "5", "5", "5", ",E", ","}, "kbkkkbk"},
     {Qt::Key_X, "x", {"5", "5,x", "5", "5", "5", ",x", ","}, "kbkkkbk"},
     {Qt::Key_Comma, ",", {"5", "5,,", "5", "5", "5", ",,", ","}, "kbkkkbk"},
     {Qt::Key_Space, " ", {"5", "5, ", "5", "5", "5", ", ", ","}, "kbkkkbk"},
-    {Qt::Key_Escape, "\x1b", {"5", "5,", "5", "5", "5", "5", "5"}, "bbbbbbb"},
-    {Qt::Key_Backspace, "\b", {"", "5", "", "", "", "", ""}, "bbbbbbb"},
+    {Qt::Key_Escape, "\x1b", {"5", "5,", "5", "5", "5", "5", "5"}, "cbcccbb"},
+    {Qt::Key_Backspace, "\b", {"", "5", "", "", "", "", ""}, "cbcccbb"},
     // Past Latin-1 a TextBox's owner hears no key press: only the window's
     // number box refuses it.
     {static_cast<Qt::Key>(0x20AC), "€", {"5", "5,€", "5€", "5", "5€", ",€", ",€"}, "kbcccbb"},

@@ -39,7 +39,15 @@ FakeMainWindow::~FakeMainWindow()
 
 void FakeMainWindow::setPanelText(int panel, const QString& text)
 {
-    if (panel >= 1 && panel <= 4) panels_[static_cast<size_t>(panel - 1)] = text;
+    if (panel == HintPanel)
+        line_.showHint(nullptr, text);
+    else if (panel >= 1 && panel <= 4)
+        panels_[static_cast<size_t>(panel - 1)] = text;
+}
+
+void FakeMainWindow::holdRefusal(QWidget* writer, const QObject* holder, const QString& reason)
+{
+    line_.holdRefusal(writer, holder, reason);
 }
 
 QString FakeMainWindow::panelText(int panel) const

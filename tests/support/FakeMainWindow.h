@@ -2,7 +2,8 @@
 // without the shell. It keeps what the windows set in plain widgets that a
 // test can look at: the panel texts, the progress caption and bar, the
 // system-type label, the File popup (with its New item), the profile grid's
-// row menu and the roughness item. Working windows become its children, or,
+// row menu and the roughness item. Its hint panel follows the status line's
+// rule (HintLine) as the real one does. Working windows become its children, or,
 // once a test asks for frames, sit in frames in a work area as the real main
 // window has them.
 #pragma once
@@ -16,6 +17,7 @@
 #include <array>
 
 #include "app/AppContext.h"
+#include "platform/StatusLine.h"
 
 namespace vemora::test {
 
@@ -29,6 +31,8 @@ class FakeMainWindow : public QWidget, public MainWindow
     QWidget* widget() override { return this; }
     void setPanelText(int panel, const QString& text) override;
     QString panelText(int panel) const override;
+    void holdRefusal(QWidget* writer, const QObject* holder, const QString& reason) override;
+    void releaseRefusal(const QObject* holder) override { line_.releaseRefusal(holder); }
     void setProgressCaption(const QString& text) override { lblProgessBar->setText(text); }
     void setProgressCaptionVisible(bool visible) override { lblProgessBar->setVisible(visible); }
     void setProgressValue(int value) override { proProgressBar->setValue(value); }
@@ -64,6 +68,7 @@ class FakeMainWindow : public QWidget, public MainWindow
   private:
     AppContext& ctx_;
     std::array<QString, 4> panels_;
+    HintLine line_{[this](const QString& text) { panels_[MainWindow::HintPanel - 1] = text; }};
     QMdiArea* area_ = nullptr;
 };
 
