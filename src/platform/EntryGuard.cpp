@@ -116,6 +116,8 @@ EntryGuard::EntryGuard(QWidget* box, QLineEdit* line, StatusLine status)
 
 void EntryGuard::Refuse(const QString& reason)
 {
+    heldByPaste_ = pasting_;
+    refusedPaste_ = pasting_;
     if (status_.hold) status_.hold(this, reason);
     if (!focusWatch_)
         focusWatch_ = connect(qApp, &QApplication::focusChanged, this,
@@ -138,9 +140,20 @@ void EntryGuard::FocusMoved(const QWidget* now)
     Release();
 }
 
+std::optional<QString> EntryGuard::TakePasted(const QString& text)
+{
+    const bool earlierPaste = focusWatch_ && heldByPaste_;
+    pasting_ = true;
+    refusedPaste_ = false;
+    std::optional<QString> kept = Take(text);
+    pasting_ = false;
+    if (kept && earlierPaste && !refusedPaste_) Release();
+    return kept;
+}
+
 bool EntryGuard::Paste(const QString& text)
 {
-    const std::optional<QString> kept = Take(text);
+    const std::optional<QString> kept = TakePasted(text);
     if (kept) line_->insert(*kept);
     return kept.has_value();
 }
@@ -165,7 +178,7 @@ void EntryGuard::Drop(QDropEvent* e)
         e->ignore();
         return;
     }
-    const std::optional<QString> kept = Take(e->mimeData()->text());
+    const std::optional<QString> kept = TakePasted(e->mimeData()->text());
     if (kept) {
         line_->setCursorPosition(line_->cursorPositionAt(e->position().toPoint()));
         line_->insert(*kept);
@@ -247,7 +260,8 @@ std::optional<QString> NumberGuard::Take(const QString& text)
         Refuse(read.reason);
         return std::nullopt;
     }
-    const bool filtered = filtered_() && read.reading == PastedNumber::Reading::Other;
+    if (read.reading == PastedNumber::Reading::Number) return text.trimmed();
+    const bool filtered = filtered_();
     std::optional<QString> kept = PastedNumberText(text, filtered);
     if (!kept) {
         Refuse(NumberPasteRefusedReason(text, static_cast<bool>(reader_)));

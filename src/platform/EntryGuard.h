@@ -9,7 +9,8 @@
 // (StatusLine) until the user leaves the box (the focus goes to a control
 // that is neither the box nor its partner, a grid under its cell editor) or
 // the box's owner lets it go (a cell editor's cell is left); a later refusal
-// takes its place. A key or a paste that goes in after it leaves it there.
+// takes its place. A key or a paste that goes in after it leaves it there,
+// but for a paste's own "Nothing pasted", which a paste that goes in ends.
 //
 // A number box (NumberGuard): a paste or a drop first loses its outer blanks
 // and line ends (a spreadsheet copies a cell with a line end). A box given a
@@ -88,11 +89,18 @@ class EntryGuard : public QObject
     void Drop(QDropEvent* e);
     bool FilterPasteEvent(QEvent* event);
     void FocusMoved(const QWidget* now);
+    // Take for a paste or a drop: one that goes in ends an earlier paste's
+    // refusal, whose "Nothing pasted" would no longer be true; a refused
+    // key's reason stays until the box is left.
+    std::optional<QString> TakePasted(const QString& text);
 
     StatusLine status_;
     QWidget* partner_ = nullptr;
     // While a refusal of this box holds the status line.
     QMetaObject::Connection focusWatch_;
+    bool pasting_ = false;      // within TakePasted
+    bool heldByPaste_ = false;  // the refusal holding the line was a paste's
+    bool refusedPaste_ = false; // the paste being taken was refused
 };
 
 // What a number box's reader makes of a text that comes in whole.

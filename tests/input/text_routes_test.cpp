@@ -111,10 +111,23 @@ TEST_F(InputWindowUserTest, EveryPasteRouteIntoANumberBoxTakesAWholeNumberOrNoth
     EXPECT_EQ(box->text(), QStringLiteral("12.5"));
     EXPECT_EQ(status(), QStringLiteral("Nothing pasted: a number cannot hold a line end."));
 
+    // A paste that goes in ends the earlier paste's "Nothing pasted"; a
+    // number goes in without the tabs around it too.
     box->selectAll();
     SetClipboard(QStringLiteral(" 7.25\r\n"));
     PasteFromContextMenu(box);
     EXPECT_EQ(box->text(), QStringLiteral("7.25"));
+    EXPECT_FALSE(status().startsWith(QStringLiteral("Nothing pasted"))) << status().toStdString();
+    box->selectAll();
+    SetClipboard(QStringLiteral("\t-5\t"));
+    PressKey(w, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box->text(), QStringLiteral("-5"));
+    // A refused key's reason stays through a paste that goes in.
+    QTest::keyClicks(box, QStringLiteral(","));
+    box->selectAll();
+    SetClipboard(QStringLiteral("7.25"));
+    PressKey(w, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(status(), QStringLiteral("\",\" cannot be typed in a number here."));
 
     box->setText(QStringLiteral("1"));
     const QPoint end = box->rect().center() + QPoint(box->width() / 2 - 3, 0);
