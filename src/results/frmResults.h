@@ -227,6 +227,9 @@ class frmResults : public QWidget, public ResultsWindow, public ResultsDisplay
     void ClearProfile();
     // The profile drawn again with the hourglass up.
     void RedrawProfile();
+    // Ends the filling of a result table: the cell `row`, column 1 current,
+    // the first rows and columns in view.
+    static void FinishTable(FlexGrid* g, int row);
     // The capital cost build-up, filled; the annual cost table's layout and
     // captions, without its amounts.
     void FillCapitalCostTable();

@@ -2,7 +2,8 @@
 // the work area's corner by its frame with its title bar in sight, the
 // calibration item going with the profile view, the analysis dialog leaving
 // nothing behind it, a failed run leaving no stale year, the pump text boxes
-// and the calibration window's pick list and grids.
+// and the calibration window's pick list and grids, the calibration window
+// brought to the front.
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -469,6 +470,25 @@ TEST_F(WindowsTest, CalculateNamesAPointEnteredInPartAndGoesToItsEmptyCell)
     EXPECT_TRUE(WaitFor([&] { return QApplication::focusWidget() == grid; },
                         QStringLiteral("the measuring grid in focus")));
     EXPECT_EQ(QPoint(grid->Col(), grid->Row()), QPoint(2, frmRoughness::LengthRow));
+}
+
+// The calibration window left open behind the input window: the menu item
+// brings it to the front, active, as it does when it first shows it.
+TEST_F(WindowsTest, RoughnessCalibrationBringsItsWindowToTheFront)
+{
+    OpenPumpingProject(QStringLiteral("Calibration behind"));
+    frmRoughness* calibration = OpenCalibration();
+    ASSERT_TRUE(calibration);
+    ChooseMenu(main_->mnuFile, main_->mnuView, main_->mnuGeneral);
+    ExpectOnScreenAtCorner(Input());
+    ASSERT_TRUE(Shown(calibration));
+    const QPoint middle = calibration->mapToGlobal(calibration->rect().center());
+    ASSERT_FALSE(calibration->isAncestorOf(QApplication::widgetAt(middle)));
+
+    ChooseMenuBarItem(main_->mnuRoughness);
+    EXPECT_TRUE(WaitFor([&] { return calibration->isAncestorOf(QApplication::widgetAt(middle)); },
+                        QStringLiteral("the calibration window in front")));
+    EXPECT_EQ(main_->mdiArea->activeSubWindow(), FrameOf(calibration));
 }
 
 // The profile view's read-outs say "Out of range" from the start, read the
