@@ -69,6 +69,8 @@ class MainWindow
     // Working windows in the client area: a window is added once, when it is
     // made, and is then shown and hidden there.
     virtual void addWorkingWindow(QWidget* window) = 0;
+    // Shows the window in front of the others and active, also one that was
+    // showing already behind another.
     virtual void showWorkingWindow(QWidget* window) = 0;
     virtual void hideWorkingWindow(QWidget* window) = 0;
     virtual bool isWorkingWindowShowing(const QWidget* window) const = 0;

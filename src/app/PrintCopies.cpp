@@ -47,6 +47,13 @@ PrintOutcome PrintCopies(AppContext& ctx, const PrintJob& job)
     return PrintCopiesOn(ctx, device, copies, job);
 }
 
+PrintOutcome PrintRedrawnView(AppContext& ctx, const std::function<bool()>& redraw,
+                              const std::function<PrintJob()>& job)
+{
+    if (!redraw()) return PrintOutcome::NotDrawn;
+    return PrintCopies(ctx, job());
+}
+
 PrintOutcome PrintCopiesOn(AppContext& ctx, PageDevice& device, int copies, const PrintJob& job)
 {
     if (!job.header) TakeInputOnScreen(ctx);

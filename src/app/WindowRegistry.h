@@ -126,8 +126,10 @@ class IrrViewWindow : public WorkingWindow
 class ProfileViewWindow : public WorkingWindow
 {
   public:
-    // Draws the profile between the chosen distances for the chosen year.
-    virtual void DrawProfilePlot() = 0;
+    // Draws the profile between the chosen distances for the chosen year;
+    // false when the choice was refused (its message said why) and the
+    // picture and its figures stay those of the last drawing.
+    virtual bool DrawProfilePlot() = 0;
     // Opens on the whole profile of the data store: the section lists
     // filled from its nodes, the first operating year, the gradeline on;
     // then draws it.

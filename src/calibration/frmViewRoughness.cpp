@@ -68,6 +68,7 @@ void frmViewRoughness::BuildControls()
 {
     picGraph = new PictureBox(this);
     picGraph->setObjectName(QStringLiteral("picGraph"));
+    picGraph->surface().setBackColor(vbcolor::White);
     picGraph->surface().setFontName(TimesNewRoman());
     picGraph->setCrossHair(true);
     picGraph->setToolTip(QStringLiteral("Pipeline profile"));
@@ -207,16 +208,15 @@ void frmViewRoughness::Form_Load()
     DrawRoughnessProfilePlot();
 }
 
-void frmViewRoughness::DrawRoughnessProfilePlot()
+bool frmViewRoughness::DrawRoughnessProfilePlot()
 {
     // On the SI values of the opening, which the calibration's Calculate reads too.
     const ViewHydraulics solution = SolveViewHydraulics(ctx.store, ctx.results, unitsKnown_);
-    solved_ = solution.Status == HydraulicsStatus::Ok;
+    const bool solved = solution.Status == HydraulicsStatus::Ok;
     const int year =
         std::clamp<int>(ctx.view.SelectedYear, 1, std::max<int>(1, ctx.store.DesignLife));
-    lblKs->setText(QString::fromUtf8(RoughnessCaption(ctx.store, ctx.results, year, solved_)));
     hscYears->setMax(std::max<int>(1, ctx.store.DesignLife));
-    if (!solved_)
+    if (!solved)
         ctx.ui.msgBox(QString::fromUtf8(GradelineFailureText(solution)), MsgButtons::OK,
                       MsgIcon::Exclamation, QStringLiteral("Vemora"), this);
 
@@ -232,13 +232,15 @@ void frmViewRoughness::DrawRoughnessProfilePlot()
 
     const RoughnessProfileResult drawn =
         DrawRoughnessProfile(picGraph->surface(), frame_, ctx.store, ctx.results, view,
-                             ctx.calibration.results, ticked, !solved_);
-    drawnHeader_ = HeaderTextsOf(ctx.store);
+                             ctx.calibration.results, ticked, !solved);
     switch (drawn.Status) {
     case ProfileStatus::Drawn:
+        solved_ = solved;
+        drawnHeader_ = HeaderTextsOf(ctx.store);
+        lblKs->setText(QString::fromUtf8(RoughnessCaption(ctx.store, ctx.results, year, solved)));
         lblFlowrate->setText(QString::fromUtf8(drawn.Captions.FlowRate));
         lblPumping->setText(QString::fromUtf8(drawn.Captions.PumpingHead));
-        break;
+        return true;
     case ProfileStatus::NoSection:
         ctx.ui.msgBox(QString::fromLatin1(SelectDistancesMessage), MsgButtons::OK,
                       MsgIcon::Exclamation, QString::fromLatin1(ProfileErrorTitle), this);
@@ -250,6 +252,7 @@ void frmViewRoughness::DrawRoughnessProfilePlot()
                       MsgIcon::Exclamation, QString::fromLatin1(ProfileErrorTitle), this);
         break;
     }
+    return false;
 }
 
 void frmViewRoughness::chkHydraulic_Click()
@@ -279,8 +282,8 @@ void frmViewRoughness::sscView_Click()
 
 void frmViewRoughness::sscPrintView_Click()
 {
-    DrawRoughnessProfilePlot();
-    PrintCopies(ctx, PrintViewJob());
+    PrintRedrawnView(
+        ctx, [this] { return DrawRoughnessProfilePlot(); }, [this] { return PrintViewJob(); });
 }
 
 PrintJob frmViewRoughness::PrintViewJob()

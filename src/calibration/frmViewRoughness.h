@@ -59,7 +59,10 @@ class frmViewRoughness : public QWidget, public RoughnessViewWindow
     // The frame the last drawing left for the read-out.
     const PlotFrame& plotFrame() const { return frame_; }
 
-    void DrawRoughnessProfilePlot();
+    // Draws the chosen section, year and scenarios; false when the choice
+    // was refused (its message said why) and nothing beside the picture
+    // changed.
+    bool DrawRoughnessProfilePlot();
     // The print button's job: the page of the graph as it stands.
     PrintJob PrintViewJob();
 

@@ -61,9 +61,10 @@ frmView::frmView(AppContext& context, QWidget* parent) : QWidget(parent), ctx(co
     picGraph->setCrossHair(true);
     setTwipsGeometry(picGraph, 60, 60, 10485, 5280);
 
-    lblKs = NamedLabel(this, "lblKs", QStringLiteral("Roughness: 0.5 mm"), 120, 5400, 3000);
-    lblFlowrate = NamedLabel(this, "lblFlowrate", QStringLiteral("Flowrate:"), 3240, 5400, 3600);
-    lblPumping = NamedLabel(this, "lblPumping", QStringLiteral("Pumping head:"), 6960, 5400, 3500);
+    // The year's figures: empty until a drawing writes them.
+    lblKs = NamedLabel(this, "lblKs", QString(), 120, 5400, 3000);
+    lblFlowrate = NamedLabel(this, "lblFlowrate", QString(), 3240, 5400, 3600);
+    lblPumping = NamedLabel(this, "lblPumping", QString(), 6960, 5400, 3500);
     MakeLabel(this, QStringLiteral("Distance :"), 120, 5700, 900);
     // Out of range until the mouse first crosses the plot.
     const QString outside = QString::fromLatin1(kOutOfRange);
@@ -79,27 +80,29 @@ frmView::frmView(AppContext& context, QWidget* parent) : QWidget(parent), ctx(co
 
     hscYears = MakeScrollBar(this, "hscYears", 1, 100, 1, 3000, 5760, 2400, true);
     hscYears->setToolTip(QStringLiteral("Select the year to view"));
-    lblYear = NamedLabel(this, "lblYear", QStringLiteral("Year 100"), 3000, 6030, 1200);
+    lblYear = NamedLabel(this, "lblYear", QString(), 3000, 6030, 1200);
     sscChangeView = MakeTipButton(this, "sscChangeView", QStringLiteral("&Year"),
                                   QStringLiteral("Click to view the profile for the selected year"),
                                   4320, 6030, 1080);
 
+    // The lists take the frame's width, so that long distances show whole;
+    // the buttons stand below them.
     Frame3 = MakeFrame(this, "Frame3", QStringLiteral("View section"), 5520, 5700, 3300, 1335);
-    MakeLabel(Frame3, QStringLiteral("Begin"), 120, 270, 600);
+    MakeLabel(Frame3, QStringLiteral("Begin"), 120, 255, 600);
     comBegin = new QComboBox(Frame3);
     comBegin->setObjectName(QStringLiteral("comBegin"));
     comBegin->setToolTip(QStringLiteral("Select the beginning of the section to be viewed"));
-    setTwipsGeometry(comBegin, 720, 240, 1320, 315);
-    MakeLabel(Frame3, QStringLiteral("End"), 120, 660, 600);
+    setTwipsGeometry(comBegin, 720, 225, 2460, 315);
+    MakeLabel(Frame3, QStringLiteral("End"), 120, 600, 600);
     comEnd = new QComboBox(Frame3);
     comEnd->setObjectName(QStringLiteral("comEnd"));
     comEnd->setToolTip(QStringLiteral("Select the end of the section to be viewed"));
-    setTwipsGeometry(comEnd, 720, 630, 1320, 315);
+    setTwipsGeometry(comEnd, 720, 570, 2460, 315);
     sscView = MakeTipButton(Frame3, "sscView", QStringLiteral("&View"),
-                            QStringLiteral("View the selected section"), 2130, 240, 1080);
+                            QStringLiteral("View the selected section"), 720, 915, 1170);
     sscPrintView =
         MakeTipButton(Frame3, "sscPrintView", QStringLiteral("&Print View"),
-                      QStringLiteral("Print the currently viewed section"), 2130, 690, 1080);
+                      QStringLiteral("Print the currently viewed section"), 2010, 915, 1170);
 
     sscOK = MakeTipButton(this, "sscOK", QStringLiteral("&OK"),
                           QStringLiteral("Click on OK to return to the program"), 8940, 5760, 1560);
@@ -150,11 +153,11 @@ int frmView::chosenNode(const QComboBox* list) const
     return list->currentIndex() < 0 ? 0 : list->currentIndex() + 1;
 }
 
-void frmView::DrawProfilePlot()
+bool frmView::DrawProfilePlot()
 {
     const bool unitsKnown = ConvertInputToSI(ctx.store, ctx.results);
     const ViewHydraulics solution = SolveViewHydraulics(ctx.store, ctx.results, unitsKnown);
-    solved_ = solution.Status == HydraulicsStatus::Ok;
+    const bool solved = solution.Status == HydraulicsStatus::Ok;
     if (solution.Status == HydraulicsStatus::Failed)
         showMessage(QString::fromStdString(GradelineFailureText(solution)),
                     QStringLiteral("Vemora"));
@@ -172,14 +175,15 @@ void frmView::DrawProfilePlot()
     const ProfileView view{chosenNode(comBegin), chosenNode(comEnd), year, ctx.view.HideGradeline,
                            false};
     const ProfilePlotResult drawn = vemora::DrawProfilePlot(picGraph->surface(), picGraphFrame,
-                                                            ctx.store, ctx.results, view, solved_);
-    drawnHeader_ = HeaderTextsOf(ctx.store);
-    lblKs->setText(QString::fromStdString(drawn.Roughness));
+                                                            ctx.store, ctx.results, view, solved);
     switch (drawn.Status) {
     case ProfileStatus::Drawn:
+        solved_ = solved;
+        drawnHeader_ = HeaderTextsOf(ctx.store);
+        lblKs->setText(QString::fromStdString(drawn.Roughness));
         lblFlowrate->setText(QString::fromStdString(drawn.Captions.FlowRate));
         lblPumping->setText(QString::fromStdString(drawn.Captions.PumpingHead));
-        break;
+        return true;
     case ProfileStatus::NoSection:
         showMessage(QString::fromUtf8(SelectDistancesMessage),
                     QString::fromUtf8(ProfileErrorTitle));
@@ -191,6 +195,7 @@ void frmView::DrawProfilePlot()
                     QString::fromUtf8(ProfileErrorTitle));
         break;
     }
+    return false;
 }
 
 void frmView::showMessage(const QString& text, const QString& title)
@@ -225,15 +230,18 @@ void frmView::sscView_Click()
 
 void frmView::sscPrintView_Click()
 {
-    DrawProfilePlot();
-    const QString begin = comBegin->currentText();
-    const QString end = comEnd->currentText();
-    PrintCopies(ctx, {QStringLiteral("the pipeline profile"), PageOrientation::Landscape,
-                      [this, begin, end](PageRun& run, ReportPrinter& printer) {
-                          PrintViewProfilePlot(ctx, run, printer, picGraph->drawing(), begin, end,
-                                               solved_);
-                      },
-                      drawnHeader_});
+    PrintRedrawnView(
+        ctx, [this] { return DrawProfilePlot(); },
+        [this]() -> PrintJob {
+            const QString begin = comBegin->currentText();
+            const QString end = comEnd->currentText();
+            return {QStringLiteral("the pipeline profile"), PageOrientation::Landscape,
+                    [this, begin, end](PageRun& run, ReportPrinter& printer) {
+                        PrintViewProfilePlot(ctx, run, printer, picGraph->drawing(), begin, end,
+                                             solved_);
+                    },
+                    drawnHeader_};
+        });
 }
 
 void frmView::sscOK_Click()

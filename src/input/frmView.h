@@ -33,8 +33,9 @@ class frmView : public QWidget, public ProfileViewWindow
     static constexpr int HelpTopic = 3060;
 
     QWidget* widget() override { return this; }
-    // Solves every year, then draws the chosen section and year.
-    void DrawProfilePlot() override;
+    // Solves every year, then draws the chosen section and year; the
+    // roughness, flow and head beside the picture change with it only.
+    bool DrawProfilePlot() override;
     void ShowProfile() override;
 
     PictureBox* picGraph = nullptr;

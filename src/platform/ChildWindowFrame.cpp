@@ -46,6 +46,14 @@ void ChildWindowFrame::HideWindow(QWidget* window)
     if (auto* frame = qobject_cast<ChildWindowFrame*>(window->parentWidget())) frame->hide();
 }
 
+void ChildWindowFrame::ShowWindow(QWidget* window)
+{
+    if (!window) return;
+    window->show();
+    auto* frame = qobject_cast<ChildWindowFrame*>(window->parentWidget());
+    if (frame && frame->mdiArea()) frame->mdiArea()->setActiveSubWindow(frame);
+}
+
 bool ChildWindowFrame::eventFilter(QObject* watched, QEvent* e)
 {
     if (watched == widget()) {

@@ -24,6 +24,9 @@ class ChildWindowFrame : public QMdiSubWindow
     // Hides the window with its frame, minimised or not; it comes back
     // normal.
     static void HideWindow(QWidget* window);
+    // Shows the window and makes it the active one in front of the others,
+    // also when it was showing already behind another.
+    static void ShowWindow(QWidget* window);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* e) override;

@@ -17,6 +17,12 @@ void DrawingSurface::setScaleSize(double width, double height)
     if (onChange_) onChange_();
 }
 
+void DrawingSurface::setBackColor(uint32_t c)
+{
+    backColor_ = c;
+    if (drawing_.isEmpty()) Cls();
+}
+
 void DrawingSurface::Cls()
 {
     drawing_.clear(backColor_);

@@ -87,8 +87,9 @@ class DrawingSurface
     void setForeColor(uint32_t c) { foreColor_ = c; }
     void setFillColor(uint32_t c) { fillColor_ = c; }
     // The colour Cls clears to (button face until set); it takes effect at
-    // the next Cls.
-    void setBackColor(uint32_t c) { backColor_ = c; }
+    // the next Cls, or at once on a picture that holds no drawing yet, so a
+    // graph window never drawn shows its own background.
+    void setBackColor(uint32_t c);
 
     // Line width in pixels, 1 or more.
     void setDrawWidth(int pixels);

@@ -107,12 +107,12 @@ void frmIRRView::Form_Load()
     DrawIRRGraph();
 }
 
-void frmIRRView::DrawIRRGraph()
+bool frmIRRView::DrawIRRGraph()
 {
     switch (vemora::DrawIRRGraph(picIRR->surface(), picIRRFrame, ctx.results, hsbBegin->Value(),
                                  hsbEnd->Value())) {
     case IrrGraphStatus::Drawn:
-        break;
+        return true;
     case IrrGraphStatus::BeginNotBeforeEnd:
         ctx.ui.msgBox(QString::fromUtf8(IrrRangeMessage), MsgButtons::OK, MsgIcon::Exclamation,
                       QString::fromUtf8(IrrRangeTitle), this);
@@ -124,6 +124,7 @@ void frmIRRView::DrawIRRGraph()
                       MsgIcon::Exclamation, QString::fromUtf8(IrrGraphFailedTitle), this);
         break;
     }
+    return false;
 }
 
 void frmIRRView::hsbBegin_Change()
@@ -147,13 +148,16 @@ void frmIRRView::sscView_Click()
 // The printed page shows the range the scroll bars now select.
 void frmIRRView::sscPrintView_Click()
 {
-    DrawIRRGraph();
-    const int begin = hsbBegin->Value();
-    const int end = hsbEnd->Value();
-    PrintCopies(ctx, {QStringLiteral("the IRR graph"), PageOrientation::Landscape,
-                      [this, begin, end](PageRun& run, ReportPrinter& printer) {
-                          PrintIrrGraphPage(ctx, run, printer, begin, end);
-                      }});
+    PrintRedrawnView(
+        ctx, [this] { return DrawIRRGraph(); },
+        [this]() -> PrintJob {
+            const int begin = hsbBegin->Value();
+            const int end = hsbEnd->Value();
+            return {QStringLiteral("the IRR graph"), PageOrientation::Landscape,
+                    [this, begin, end](PageRun& run, ReportPrinter& printer) {
+                        PrintIrrGraphPage(ctx, run, printer, begin, end);
+                    }};
+        });
 }
 
 // Back to the results window when it was the one hidden and still holds

@@ -47,8 +47,8 @@ class frmIRRView : public QWidget, public IrrViewWindow
     PictureButton* sscHelp = nullptr;
 
     // Draws the range the scroll bars select; shows the message of a
-    // refused range or a failed drawing.
-    void DrawIRRGraph();
+    // refused range or a failed drawing, and then says false.
+    bool DrawIRRGraph();
 
     void Form_Load();
     void hsbBegin_Change();

@@ -164,12 +164,17 @@ void frmResults::ShowProfileMessage(const char* text)
 
 void frmResults::DrawHydraulicProfile()
 {
+    DrawProfileSection();
+}
+
+bool frmResults::DrawProfileSection()
+{
     hscYears->setMax(std::max<int>(1, ctx.store.DesignLife));
     hscYears->setMin(1);
     const std::optional<ProfileSection> section = SelectedSection();
     if (!section) {
         ClearProfile();
-        return;
+        return false;
     }
     const ProfileView view{section->begin, section->end, ctx.view.SelectedYear,
                            ctx.view.HideGradeline, ctx.view.HideComponents};
@@ -179,7 +184,7 @@ void frmResults::DrawHydraulicProfile()
     case ProfileStatus::Drawn:
         lblMaxFlow->setText(QString::fromStdString(drawn.Captions.FlowRate));
         lblPumping->setText(QString::fromStdString(drawn.Captions.PumpingHead));
-        break;
+        return true;
     case ProfileStatus::NoSection:
         ShowProfileMessage(SelectDistancesMessage);
         ClearProfile();
@@ -188,6 +193,7 @@ void frmResults::DrawHydraulicProfile()
         ShowProfileMessage(BeginNotBeforeEndMessage);
         break;
     }
+    return false;
 }
 
 // Without a section nothing of an earlier drawing stays: no picture, no
@@ -229,10 +235,10 @@ void frmResults::DrawIncomeExpenditureGraph()
     PlaceIncomeLegendEntry(lblOperational, legend.OperationalLabelTop);
 }
 
-void frmResults::RedrawProfile()
+bool frmResults::RedrawProfile()
 {
     HourglassScope hourglass(ctx.ui);
-    DrawHydraulicProfile();
+    return DrawProfileSection();
 }
 
 } // namespace vemora

@@ -225,8 +225,14 @@ class frmResults : public QWidget, public ResultsWindow, public ResultsDisplay
     void PlaceIncomeLegendEntry(QWidget* entry, int top);
     // Empties the profile picture, its captions, its frame and its read-out.
     void ClearProfile();
+    // The profile of the chosen section and year; false when the choice was
+    // refused (its message said why) and the picture stays as it was.
+    bool DrawProfileSection();
     // The profile drawn again with the hourglass up.
-    void RedrawProfile();
+    bool RedrawProfile();
+    // Ends the filling of a result table: the cell `row`, column 1 current,
+    // the first rows and columns in view.
+    static void FinishTable(FlexGrid* g, int row);
     // The capital cost build-up, filled; the annual cost table's layout and
     // captions, without its amounts.
     void FillCapitalCostTable();

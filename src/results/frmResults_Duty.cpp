@@ -74,9 +74,7 @@ void frmResults::FillDutyPointTable()
         g->setTextMatrix(y + 1, 2, Converted(r.YearPumpHead[y], r.PumpHeadUnitFactor, 3));
         g->setTextMatrix(y + 1, 3, QString::fromStdString(FormatFixed(r.YearDutyEfficiency[y], 2)));
     }
-    g->setCol(1);
-    g->setRow(2);
-    g->Refresh();
+    FinishTable(g, 2);
 
     ctx.results.DutyYear = 1;
     DrawPumpSystemCurves();

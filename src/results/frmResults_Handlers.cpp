@@ -218,13 +218,15 @@ void frmResults::sscPrintSystem_Click()
                       }});
 }
 
-// The printed profile names its section, so one must be chosen.
 void frmResults::sscPrintView_Click()
 {
-    if (!SelectedSection()) return;
-    PrintCopies(ctx,
-                {QStringLiteral("the hydraulic profile"), PageOrientation::Portrait,
-                 [this](PageRun& run, ReportPrinter& printer) { PrintProfilePlot(run, printer); }});
+    PrintRedrawnView(
+        ctx, [this] { return RedrawProfile(); },
+        [this]() -> PrintJob {
+            return {
+                QStringLiteral("the hydraulic profile"), PageOrientation::Portrait,
+                [this](PageRun& run, ReportPrinter& printer) { PrintProfilePlot(run, printer); }};
+        });
 }
 
 // The section of the distance lists, drawn again at the picture's size.

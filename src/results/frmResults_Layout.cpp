@@ -101,6 +101,9 @@ PictureBox* MakePicture(QWidget* parent, const char* name, int left, int top, in
 {
     auto* picture = new PictureBox(parent);
     picture->setObjectName(QString::fromLatin1(name));
+    // White, as every graph is drawn and printed, also the pump and system
+    // curves, which the duty-point warning window draws alike.
+    picture->surface().setBackColor(vbcolor::White);
     picture->surface().setFontName(TimesNewRoman());
     setTwipsGeometry(picture, left, top, width, height);
     return picture;

@@ -65,13 +65,6 @@ void BoldCell(FlexGrid* g, int r, int c, const QString& text)
     g->setText(text);
 }
 
-void Finish(FlexGrid* g, int row)
-{
-    g->setRow(row);
-    g->setCol(1);
-    g->Refresh();
-}
-
 int DesignYears(const ProjectStore& s)
 {
     return std::clamp<int>(s.DesignLife, 0, MaxYears);
@@ -80,6 +73,17 @@ int DesignYears(const ProjectStore& s)
 } // namespace
 
 // ---- Result tables -------------------------------------------------------------
+
+// A table filled afresh shows its first rows and columns, wherever the
+// table it replaced was scrolled to.
+void frmResults::FinishTable(FlexGrid* g, int row)
+{
+    g->setRow(row);
+    g->setCol(1);
+    g->setTopRow(g->FixedRows());
+    g->setLeftCol(g->FixedCols());
+    g->Refresh();
+}
 
 void frmResults::FillDemandYieldTable()
 {
@@ -112,7 +116,7 @@ void frmResults::FillDemandYieldTable()
         g->setTextMatrix(y + 1, 3, Text(FormatFixed(r.YearShortage[y], 3)));
         if (pumping) g->setTextMatrix(y + 1, 4, Text(FormatFixed(r.YearPumpingHours[y], 2)));
     }
-    Finish(g, 2);
+    FinishTable(g, 2);
 }
 
 void frmResults::FillIncomeExpenditureTable()
@@ -148,7 +152,7 @@ void frmResults::FillIncomeExpenditureTable()
         g->setTextMatrix(i, 5, building ? none : money(r.YearOperational[y]));
         if (pumping) g->setTextMatrix(i, 6, building ? none : money(r.YearEnergy[y]));
     }
-    Finish(g, 1);
+    FinishTable(g, 1);
 }
 
 void frmResults::FillHydraulicProfileTable()
@@ -185,7 +189,7 @@ void frmResults::FillHydraulicProfileTable()
         }
         g->setTextMatrix(i, 5, QString::fromUtf8(NodeTypeNames(s.NodeTypeCode[i])));
     }
-    Finish(g, 1);
+    FinishTable(g, 1);
 }
 
 // ---- Cost tables ---------------------------------------------------------------

@@ -282,7 +282,7 @@ void MDIProject::addWorkingWindow(QWidget* window)
 
 void MDIProject::showWorkingWindow(QWidget* w)
 {
-    if (w) w->show();
+    ChildWindowFrame::ShowWindow(w);
 }
 
 void MDIProject::hideWorkingWindow(QWidget* w)

@@ -18,6 +18,7 @@
 #include "input/frmLCC.h"
 #include "input/frmPumpView.h"
 #include "input/frmView.h"
+#include "platform/PictureBox.h"
 #include "reports/frmPrint.h"
 #include "reports/frmSelectYear.h"
 #include "results/frmIRRView.h"
@@ -73,6 +74,12 @@ class PrintTest : public DisplayTest
     std::vector<PdfPage> PrintWith(QWidget* button, const QString& name)
     {
         const QString pdf = ProjectsFolder() + name;
+        // Every graph on view stands on white, as its page prints it.
+        for (const PictureBox* graph : main_->findChildren<PictureBox*>()) {
+            if (!graph->isVisible()) continue;
+            EXPECT_EQ(graph->drawing().backColor(), vbcolor::White)
+                << graph->objectName().toStdString() << " in " << name.toStdString();
+        }
         RepaintPictureButtonsDisabled();
         PrintDialogSeen seen;
         ModalScript script;

@@ -2,7 +2,9 @@
 // the work area's corner by its frame with its title bar in sight, the
 // calibration item going with the profile view, the analysis dialog leaving
 // nothing behind it, a failed run leaving no stale year, the pump text boxes
-// and the calibration window's pick list and grids.
+// and the calibration window's pick list and grids, the calibration window
+// brought to the front; views whose refused choice changes no figure and
+// prints nothing, never drawn white and bare, with every distance whole.
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -11,7 +13,9 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionTitleBar>
 #include <QTimer>
 
@@ -19,11 +23,14 @@
 #include "calibration/frmViewRoughness.h"
 #include "display/DisplayFixture.h"
 #include "engine/EngineProjects.h"
+#include "graphs/IrrGraph.h"
+#include "graphs/ProfileGraph.h"
 #include "input/frmLCC.h"
 #include "input/frmPumpView.h"
 #include "input/frmView.h"
 #include "platform/FlexGrid.h"
 #include "platform/PictureBox.h"
+#include "platform/ScrollBar.h"
 #include "platform/TextBox.h"
 #include "project/ProjectFile.h"
 #include "results/AnalysedProjects.h"
@@ -142,6 +149,13 @@ class WindowsTest : public DisplayTest
         ASSERT_TRUE(WaitShown(input->sscPumpcurve));
         Click(input->sscPumpcurve);
         ASSERT_TRUE(WaitShown(input->txtPumptype));
+    }
+
+    // Roughness calibration on the menu, then its View graph button.
+    void ViewCalibration()
+    {
+        ChooseMenuBarItem(main_->mnuRoughness);
+        Click(static_cast<frmRoughness*>(ctx.windows.roughness.Get())->sscViewGraph);
     }
 
     // The item stands on the menu bar where the user can click it.
@@ -471,6 +485,25 @@ TEST_F(WindowsTest, CalculateNamesAPointEnteredInPartAndGoesToItsEmptyCell)
     EXPECT_EQ(QPoint(grid->Col(), grid->Row()), QPoint(2, frmRoughness::LengthRow));
 }
 
+// The calibration window left open behind the input window: the menu item
+// brings it to the front, active, as it does when it first shows it.
+TEST_F(WindowsTest, RoughnessCalibrationBringsItsWindowToTheFront)
+{
+    OpenPumpingProject(QStringLiteral("Calibration behind"));
+    frmRoughness* calibration = OpenCalibration();
+    ASSERT_TRUE(calibration);
+    ChooseMenu(main_->mnuFile, main_->mnuView, main_->mnuGeneral);
+    ExpectOnScreenAtCorner(Input());
+    ASSERT_TRUE(Shown(calibration));
+    const QPoint middle = calibration->mapToGlobal(calibration->rect().center());
+    ASSERT_FALSE(calibration->isAncestorOf(QApplication::widgetAt(middle)));
+
+    ChooseMenuBarItem(main_->mnuRoughness);
+    EXPECT_TRUE(WaitFor([&] { return calibration->isAncestorOf(QApplication::widgetAt(middle)); },
+                        QStringLiteral("the calibration window in front")));
+    EXPECT_EQ(main_->mdiArea->activeSubWindow(), FrameOf(calibration));
+}
+
 // The profile view's read-outs say "Out of range" from the start, read the
 // plot under the mouse, and say it again once the mouse has left the plot.
 TEST_F(WindowsTest, ProfileViewReadOutsAreOutOfRangeOffThePlot)
@@ -490,6 +523,124 @@ TEST_F(WindowsTest, ProfileViewReadOutsAreOutOfRangeOffThePlot)
             return readOuts() == QStringList{outside, outside};
         },
         QStringLiteral("the read-outs off the plot")));
+}
+
+// The figures a view's drawing writes beside its picture; with its pictures.
+std::string Figures(const QWidget* view)
+{
+    QString figures;
+    for (const char* name : {"lblKs", "lblFlowrate", "lblPumping", "lblMaxFlow"})
+        if (const auto* label = view->findChild<QLabel*>(name)) figures += label->text();
+    return figures.toStdString();
+}
+std::string Drawn(const QWidget* view)
+{
+    std::string drawn = Figures(view);
+    for (const PictureBox* picture : view->findChildren<PictureBox*>()) {
+        const QImage image = picture->Image();
+        drawn += ", picture " + std::to_string(qHashBits(image.constBits(), image.sizeInBytes()));
+    }
+    return drawn;
+}
+
+// The last year on the bar, the end distance chosen as the begin too.
+template <typename View> std::function<void()> LastYearNoLength(View* v)
+{
+    return [v] {
+        v->hscYears->setValue(v->hscYears->Max());
+        v->comBegin->setCurrentIndex(v->comEnd->currentIndex());
+    };
+}
+
+// A choice a view refuses (its message says why) leaves its pictures and the
+// figures beside them as drawn, at View and at Print View, which then prints
+// nothing: no print dialog follows the message.
+TEST_F(WindowsTest, ARefusedChoiceChangesNoFigureAndPrintsNothing)
+{
+    OpenPumpingProject(QStringLiteral("Refused"));
+    AnalyseAndContinue();
+    const auto refused = [&](QWidget* view, const std::function<void()>& choose, const char* why) {
+        ASSERT_TRUE(WaitShown(view));
+        for (const char* button : {"sscView", "sscPrintView"}) {
+            choose();
+            const std::string drawn = Drawn(view);
+            ModalScript script;
+            script.then(why, MessageBox(QString::fromUtf8(why)), ClickButton("OK"));
+            Run(script, [&] { Click(view->findChild<QWidget*>(button)); });
+            EXPECT_EQ(Drawn(view), drawn) << view->objectName().toStdString() << " " << button;
+        }
+    };
+    frmResults* results = Results();
+    ShowPageOf(results->sstResults, results->sscPrintView);
+    refused(results, LastYearNoLength(results), BeginNotBeforeEndMessage);
+    ShowPageOf(results->sstResults, results->sscIRR);
+    Click(results->sscIRR);
+    auto* irr = static_cast<frmIRRView*>(ctx.windows.irrView.Get());
+    const auto emptyRange = [irr] {
+        irr->hsbBegin->setValue(irr->hsbBegin->Max());
+        irr->hsbEnd->setValue(irr->hsbEnd->Min());
+    };
+    refused(irr, emptyRange, IrrRangeMessage);
+    Click(irr->sscOK);
+    Click(results->sscInput);
+    frmView* profile = ViewProfile();
+    refused(profile, LastYearNoLength(profile), BeginNotBeforeEndMessage);
+    ViewCalibration();
+    auto* calibration = static_cast<frmViewRoughness*>(ctx.windows.roughnessView.Get());
+    refused(calibration, LastYearNoLength(calibration), BeginNotBeforeEndMessage);
+}
+
+// A profile 12,000 km long that ends where it begins: the first drawing of
+// the profile view and of the calibration view is refused. Their pictures
+// are white, nothing stands beside them (no caption of their design, not
+// even behind the message) and Print View prints nothing; their section
+// lists, and the results window's, show every distance whole.
+TEST_F(WindowsTest, AViewNeverDrawnIsWhiteAndBareAndItsListsShowEveryDistance)
+{
+    StartUp();
+    OpenThroughMenu(SaveProjectFile(*GravityProject(100, 0, {{100, 0}, {60, 12e6f}, {50, 0}}),
+                                    QStringLiteral("Never drawn")));
+    const auto refused = [&](const std::function<void()>& action) {
+        ModalScript script;
+        script.then("the refusal", MessageBox(QString::fromUtf8(BeginNotBeforeEndMessage)),
+                    [](QWidget* box) {
+                        EXPECT_EQ(Figures(box->parentWidget()), "");
+                        ClickButton("OK")(box);
+                    });
+        Run(script, action);
+    };
+    std::vector<QComboBox*> lists;
+    const auto whiteAndPrintsNothing = [&](QWidget* view) {
+        ASSERT_TRUE(view && WaitShown(view));
+        const QImage shown = view->findChild<PictureBox*>("picGraph")->grab().toImage();
+        EXPECT_EQ(shown.pixelColor(shown.rect().center()), QColor(Qt::white));
+        refused([&] { Click(view->findChild<QWidget*>("sscPrintView")); });
+        for (QComboBox* list :
+             view->findChildren<QComboBox*>(QRegularExpression("^com(Begin|End)$")))
+            lists.push_back(list);
+    };
+    ASSERT_TRUE(WaitFor([&] { return Shown(Input()); }));
+    QWidget* profile = nullptr;
+    refused([&] { profile = ViewProfile(); });
+    whiteAndPrintsNothing(profile);
+    refused([&] { ViewCalibration(); });
+    whiteAndPrintsNothing(ctx.windows.roughnessView.Get()->widget());
+    auto* results = static_cast<frmResults*>(ctx.windows.results.Load());
+    results->FillDistanceCombos();
+    lists.insert(lists.end(), {results->comBegin, results->comEnd});
+    ASSERT_EQ(lists.size(), 6u);
+    EXPECT_EQ(lists[0]->itemText(1), QStringLiteral("12000000.000"));
+    for (QComboBox* list : lists) {
+        QStyleOptionComboBox option;
+        option.initFrom(list);
+        for (int i = 0; i < list->count(); ++i) {
+            const QSize text(list->fontMetrics().horizontalAdvance(list->itemText(i)), 1);
+            EXPECT_LE(
+                list->style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, list).width(),
+                list->width())
+                << list->itemText(i).toStdString();
+        }
+    }
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 // The result tables as the system and hydraulic pages show them, filled from
 // stores set directly: layout, headings, units, number patterns and the
 // bounds that keep every read inside the stores.
+#include <QScrollBar>
+#include <functional>
+
 #include "ResultsWindowFixture.h"
 #include "platform/Twips.h"
 
@@ -238,6 +241,30 @@ TEST_F(ResultTablesTest, DemandTableOfAnUntrustedDesignLifeStaysInsideTheSeries)
     EXPECT_EQ(DemandTable()->Rows(), MaxYears + 2);
     ctx.store.DesignLife = -1;
     EXPECT_EQ(DemandTable()->Rows(), 2);
+}
+
+// A table filled afresh shows its first rows and columns, wherever the
+// table before it in the same grid was left scrolled.
+TEST_F(ResultTablesTest, AFreshTableShowsItsFirstRowsAndColumns)
+{
+    ctx.store.NodeCount = 60;
+    w->show();
+    const std::function<FlexGrid*()> demand = [&] { return DemandTable(); },
+                                     income = [&] { return IncomeTable(); },
+                                     nodes = [&] { return NodeTable(); }, duty = [&] {
+                                         w->sscDutypoint_Click();
+                                         return w->msgDuty;
+                                     };
+    for (const auto& [left, filled] : {std::pair{income, demand}, std::pair{demand, income},
+                                       std::pair{nodes, nodes}, std::pair{duty, duty}}) {
+        FlexGrid* g = left();
+        for (QScrollBar* bar : {g->verticalScrollBar(), g->horizontalScrollBar()})
+            bar->setValue(bar->maximum());
+        ASSERT_GT(g->TopRow(), g->FixedRows()) << g->objectName().toStdString();
+        filled();
+        EXPECT_EQ(g->TopRow(), g->FixedRows()) << g->objectName().toStdString();
+        EXPECT_EQ(g->horizontalScrollBar()->value(), 0) << g->objectName().toStdString();
+    }
 }
 
 } // namespace

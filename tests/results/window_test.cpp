@@ -21,7 +21,7 @@ class StandInWindow : public QWidget,
   public:
     using QWidget::QWidget;
     QWidget* widget() override { return this; }
-    void DrawProfilePlot() override {}
+    bool DrawProfilePlot() override { return true; }
     void DrawPumpCurveGraph() override {}
 };
 
