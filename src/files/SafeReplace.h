@@ -46,8 +46,9 @@ bool OpenFileToReplace(const WalkedPath& where, FileToReplace& old, std::string&
 // neither: the save goes on) and then its permission bits, never set-ID or
 // sticky bits, which no project file or PDF needs (a new file has the
 // system's mode for new files, 0666 less the umask); it flushes the file to
-// disk, renames it over the file and flushes the folder. Until then the old file is as it was; a
-// replacement dropped uncommitted removes its temporary file. Every failure sets `why`.
+// disk, renames it over the file and flushes the folder. Until then the old
+// file is as it was; a replacement dropped uncommitted removes its temporary
+// file. Every failure sets `why`.
 class FileReplacement
 {
   public:

@@ -58,8 +58,9 @@ QString PumpFlowTitle(int curveFlowUnit);
 // from the least to the greatest of the six flows while the curves join the
 // points in entry order; every axis by the 1-2-5 rule, at least one
 // division. A curve that PumpCurveRefusal refuses draws nothing (Failed):
-// flows that do not rise from point 1 to point 6 would make a loop. Frame: left 800, top 570, right
-// = width - 1050, bottom = height - 470. Leaves flow, head and efficiency scales in `frame`.
+// flows that do not rise from point 1 to point 6 would make a loop. Frame:
+// left 800, top 570, right = width - 1050, bottom = height - 470. Leaves
+// flow, head and efficiency scales in `frame`.
 PumpGraphStatus DrawPumpCurveGraph(DrawingSurface& surface, PlotFrame& frame,
                                    const ProjectStore& store);
 

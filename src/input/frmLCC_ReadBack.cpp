@@ -41,7 +41,7 @@ NumberReading ReadWholeCell(const QString& text, float& value)
         value = 0;
         return NumberReading::Read;
     }
-    return ReadNumberText(text.trimmed(), value);
+    return ReadNumberText(text, value);
 }
 
 // The profile's node rows are rows 1 to the last of its first `rows` that

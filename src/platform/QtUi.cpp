@@ -161,7 +161,8 @@ static std::optional<QString> runFileDialog(const FileDialogRequest& req, QWidge
     if (!req.fileName.isEmpty()) dlg.selectFile(req.fileName);
     // A name typed without an extension takes the chosen filter's, so Open
     // finds the file again.
-    if (save && !DefaultSuffix(req).isEmpty()) dlg.setDefaultSuffix(DefaultSuffix(req).mid(1));
+    if (const QString suffix = DefaultSuffix(req); save && !suffix.isEmpty())
+        dlg.setDefaultSuffix(suffix.mid(1));
     if (save && !req.overwritePrompt) dlg.setOption(QFileDialog::DontConfirmOverwrite, true);
     if (dlg.exec() != QDialog::Accepted) return std::nullopt;
     const QStringList chosen = dlg.selectedFiles();
