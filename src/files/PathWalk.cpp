@@ -274,6 +274,15 @@ bool DeleteFile(const std::string& path, std::string& why)
 {
     WalkedPath walked;
     if (!WalkPath(path, walked, why, FileUse::Write, false)) return false;
+    // Only a project file goes, never a pipe, socket or device of that name.
+    struct stat info
+    {
+    };
+    if (::fstatat(walked.folder.Get(), walked.name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+        !S_ISREG(info.st_mode) && !S_ISLNK(info.st_mode)) {
+        why = NotAFileReason(info.st_mode);
+        return false;
+    }
     if (::unlinkat(walked.folder.Get(), walked.name.c_str(), 0) == 0) return true;
     // A file already gone is named as the file; any other refusal is the folder's.
     why = SystemErrorReason(errno, errno == ENOENT ? FileUse::Write : FileUse::Folder);

@@ -76,8 +76,9 @@ bool WalkPath(const std::string& path, WalkedPath& out, std::string& why, FileUs
 std::string OpenFailureReason(const WalkedPath& where, int error, FileUse use);
 
 // Removes the file `path` names; a link at its name (one of the user's own)
-// is removed itself, as unlink does. A missing file is named as the file,
-// any other refusal is the folder's.
+// is removed itself, as unlink does. A pipe, socket, device or folder at
+// the name stays (NotAFileReason). A missing file is named as the file, any
+// other refusal is the folder's.
 bool DeleteFile(const std::string& path, std::string& why);
 
 } // namespace vemora

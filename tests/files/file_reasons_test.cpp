@@ -14,6 +14,7 @@
 #include <csignal>
 #include <filesystem>
 
+#include "files/PathWalk.h"
 #include "project/ProjectFile.h"
 #include "project/RecordCodec.h"
 #include "project/test_files.h"
@@ -124,6 +125,13 @@ TEST(FileReasons, ANameThatIsNotAFileIsNamedSo)
         SCOPED_TRACE(path);
         EXPECT_EQ(OpenRefusal(path), reason);
         EXPECT_EQ(SaveRefusal(path), reason);
+    }
+    // Delete leaves them and says the same (not tried on /dev/null).
+    for (const std::string& path : {folder.File("pipe.kpj"), folder.File("socket.kpj")}) {
+        std::string why;
+        EXPECT_FALSE(DeleteFile(path, why));
+        EXPECT_EQ(why, notAFile);
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(path))) << path;
     }
 }
 
