@@ -78,6 +78,17 @@ std::string SystemErrorReason(int error, FileUse use)
     }
 }
 
+std::string ClosedFolderReason(FileUse use)
+{
+    return use == FileUse::Read ? "You may not open this folder."
+                                : SystemErrorReason(EACCES, FileUse::Folder);
+}
+
+std::string PermissionsNotKeptReason()
+{
+    return "The permissions of the file could not be kept.";
+}
+
 std::string NotAFileReason(mode_t mode)
 {
     return S_ISDIR(mode) ? SystemErrorReason(EISDIR, FileUse::Read)

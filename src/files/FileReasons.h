@@ -17,6 +17,14 @@ enum class FileUse { Read, Write, Folder };
 // The system error `error` (an errno value; 0 when a file ended early).
 std::string SystemErrorReason(int error, FileUse use);
 
+// A folder of the path that the user may not enter, for `use`: an open may
+// not open it, a save may not write in it.
+std::string ClosedFolderReason(FileUse use);
+
+// A new file whose permission bits could not be made those of the file it
+// replaces.
+std::string PermissionsNotKeptReason();
+
 // A name that is not a regular file, by its file mode.
 std::string NotAFileReason(mode_t mode);
 

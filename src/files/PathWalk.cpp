@@ -168,9 +168,11 @@ bool ReadLink(int link, std::string& target, std::string& why)
     return true;
 }
 
-// A folder of the path that is missing is the folder's, for a save.
+// A folder of the path that is missing is the folder's, for a save; one the
+// user may not enter (the only refusal of a look-up) is the folder's always.
 std::string WalkReason(int error, FileUse use)
 {
+    if (error == EACCES) return ClosedFolderReason(use);
     return SystemErrorReason(error,
                              error == ENOENT && use != FileUse::Read ? FileUse::Folder : use);
 }

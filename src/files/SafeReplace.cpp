@@ -124,6 +124,20 @@ bool TakeOwner(int fd, const FileToReplace& old)
     return ::fchown(fd, old.owner, old.group) == 0 || ::fchown(fd, -1, old.group) == 0;
 }
 
+// Gives the file `fd` the permission bits `mode`. A file system that refuses
+// the change (as some shares and removable media do) may give every file the
+// same bits: where the file has them already, nothing is lost.
+bool KeepMode(int fd, mode_t mode, std::string& why)
+{
+    if (::fchmod(fd, mode) == 0) return true;
+    struct stat info
+    {
+    };
+    if (::fstat(fd, &info) == 0 && (info.st_mode & 07777) == mode) return true;
+    why = PermissionsNotKeptReason();
+    return false;
+}
+
 void SyncFolder(int folder)
 {
     FileHandle dir(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -304,11 +318,13 @@ SafeReplaceSeams& TestSeams()
     return seams;
 }
 
-bool OpenFileToReplace(const WalkedPath& where, FileToReplace& old, std::string& why)
+bool OpenFileToReplace(const WalkedPath& where, FileToReplace& old, std::string& why,
+                       OldContents contents)
 {
     const int folder = where.folder.Get();
     const char* name = where.name.c_str();
-    const int fd = ::openat(folder, name, O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    const int access = contents == OldContents::Read ? O_RDONLY | O_NONBLOCK : O_PATH;
+    const int fd = ::openat(folder, name, access | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT) return true; // a new file
         why = OpenFailureReason(where, errno, FileUse::Read);
@@ -346,9 +362,10 @@ struct FileReplacement::Temp : TempFile
 FileReplacement::FileReplacement() = default;
 FileReplacement::~FileReplacement() = default;
 
-bool FileReplacement::Begin(const std::string& path, std::string& why)
+bool FileReplacement::Begin(const std::string& path, std::string& why, OldContents contents)
 {
-    return WalkPath(path, where_, why, FileUse::Write) && OpenFileToReplace(where_, old_, why);
+    return WalkPath(path, where_, why, FileUse::Write) &&
+           OpenFileToReplace(where_, old_, why, contents);
 }
 
 bool FileReplacement::MakeTemp(std::string& why)
@@ -404,7 +421,7 @@ bool FileReplacement::Commit(std::string& why)
     }
     if (old_.file.IsOpen()) {
         TakeOwner(temp_->Get(), old_);
-        if (::fchmod(temp_->Get(), old_.mode) != 0) return Failed(why, FileUse::Folder);
+        if (!KeepMode(temp_->Get(), old_.mode, why)) return false;
     }
     if (!temp_->RenameOver(where_.name, old_.file.IsOpen())) return Failed(why, FileUse::Folder);
     temp_.reset();

@@ -18,7 +18,8 @@
 
 namespace vemora {
 
-// The file a save replaces, open for reading; nothing is open for a new file.
+// The file a save replaces, open for reading (or by its path alone, where
+// its contents are not read); nothing is open for a new file.
 struct FileToReplace
 {
     FileHandle file;
@@ -28,11 +29,18 @@ struct FileToReplace
     gid_t group = 0;
 };
 
+// Whether a replacement reads the file it replaces: a project save copies
+// the parts of the old file it does not write, a PDF takes the old file's
+// place unread (the user may keep it unreadable, mode 0200).
+enum class OldContents { Read, Unread };
+
 // Opens the file `where` leads to for a replacement. A missing file is a new
 // one (true, with nothing open); anything but a regular file that the user
-// may read and write is refused, with `why`, and so is another user's file
-// in a shared folder (IsAnotherUsersInSharedFolder).
-bool OpenFileToReplace(const WalkedPath& where, FileToReplace& old, std::string& why);
+// may write (and read, unless `contents` is Unread) is refused, with `why`,
+// and so is another user's file in a shared folder
+// (IsAnotherUsersInSharedFolder).
+bool OpenFileToReplace(const WalkedPath& where, FileToReplace& old, std::string& why,
+                       OldContents contents = OldContents::Read);
 
 // The replacement of one file, always either wholly old or wholly new: the
 // project save and the PDF writer both go through it. Begin walks the path
@@ -45,10 +53,12 @@ bool OpenFileToReplace(const WalkedPath& where, FileToReplace& old, std::string&
 // file's owner and group where the system allows (else the group alone, else
 // neither: the save goes on) and then its permission bits, never set-ID or
 // sticky bits, which no project file or PDF needs (a new file has the
-// system's mode for new files, 0666 less the umask); it flushes the file to
-// disk, renames it over the file and flushes the folder. Until then the old
-// file is as it was; a replacement dropped uncommitted removes its temporary
-// file. Every failure sets `why`.
+// system's mode for new files, 0666 less the umask); where the file system
+// refuses the bits, the save goes on only if the file has them already (a
+// file system of fixed modes). It flushes the file to disk, renames it over
+// the file and flushes the folder. Until then the old file is as it was; a
+// replacement dropped uncommitted removes its temporary file. Every failure
+// sets `why`.
 class FileReplacement
 {
   public:
@@ -57,8 +67,8 @@ class FileReplacement
     FileReplacement(const FileReplacement&) = delete;
     FileReplacement& operator=(const FileReplacement&) = delete;
 
-    bool Begin(const std::string& path, std::string& why);
-    // The file being replaced, open for reading (nothing open for a new file).
+    bool Begin(const std::string& path, std::string& why, OldContents contents = OldContents::Read);
+    // The file being replaced, as Begin opened it (nothing open for a new file).
     const FileToReplace& Old() const { return old_; }
     bool MakeTemp(std::string& why);
     // A path that opens the temporary file once made: while the file is
@@ -66,9 +76,9 @@ class FileReplacement
     // that a writer that opens it by path (Qt's PDF writer) leaves nothing
     // behind when it is cut short.
     std::string TempPath() const;
-    // Writes the old contents with `bytes` at `offset` into the temporary
-    // file (made first when it is not yet); a shorter file grows with zero
-    // bytes up to the end of `bytes`.
+    // Writes the old contents (read: Begin with OldContents::Read) with
+    // `bytes` at `offset` into the temporary file (made first when it is not
+    // yet); a shorter file grows with zero bytes up to the end of `bytes`.
     bool WritePatched(int64_t offset, const std::string& bytes, std::string& why);
     bool Commit(std::string& why);
 

@@ -144,7 +144,9 @@ PageStatus PrinterPageDevice::beginPdf()
     pdfTarget_ = printer_.outputFileName();
     pdf_ = std::make_unique<FileReplacement>();
     std::string why;
-    if (!pdf_->Begin(QFile::encodeName(pdfTarget_).toStdString(), why) || !pdf_->MakeTemp(why)) {
+    // An earlier PDF is replaced unread: its owner may keep it write-only.
+    if (!pdf_->Begin(QFile::encodeName(pdfTarget_).toStdString(), why, OldContents::Unread) ||
+        !pdf_->MakeTemp(why)) {
         const QString detail = QStringLiteral("Could not open %1.").arg(target());
         dropPdf();
         return {PageFailure::Open, 1, detail, 0, QString::fromStdString(why), true};

@@ -2,11 +2,16 @@
 // environment), and waiting for its end.
 #pragma once
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "../project/test_files.h"
 
 namespace vemora::test {
 
@@ -29,6 +34,32 @@ inline int WaitForChild(pid_t pid)
     int status = 0;
     ::waitpid(pid, &status, 0);
     return status;
+}
+
+struct ProgramRun
+{
+    int status;      // as waitpid gives it
+    std::string out; // what it wrote on its output and error output
+};
+
+// Runs `program` with `args` offscreen, with the variables `env` set, its
+// output kept in the file `log`.
+inline ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& args,
+                             const std::string& log,
+                             const std::vector<std::pair<std::string, std::string>>& env = {})
+{
+    std::fflush(nullptr);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        const int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ::dup2(fd, 2);
+        ::dup2(fd, 1);
+        for (const auto& [name, value] : env)
+            ::setenv(name.c_str(), value.c_str(), 1);
+        ExecOffscreen(program, args);
+    }
+    const int status = WaitForChild(pid);
+    return {status, ReadBytes(log)};
 }
 
 } // namespace vemora::test

@@ -15,29 +15,14 @@
 namespace vemora {
 namespace {
 
-struct ProgramRun
-{
-    int status; // as waitpid gives it
-    std::string err;
-};
-
 // Runs `program` with `args`, with PRINT_TOOL_KILL_AFTER_PAGE set to
 // `killAfter` unless that is empty.
-ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& args,
-                      const test::TempFolder& logs, const std::string& killAfter = "")
+test::ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& args,
+                            const test::TempFolder& logs, const std::string& killAfter = "")
 {
-    const std::string err = logs.File("err.txt");
-    std::fflush(nullptr);
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        const int fd = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        ::dup2(fd, 2);
-        ::dup2(fd, 1);
-        if (!killAfter.empty()) ::setenv("PRINT_TOOL_KILL_AFTER_PAGE", killAfter.c_str(), 1);
-        test::ExecOffscreen(program, args);
-    }
-    const int status = test::WaitForChild(pid);
-    return {status, test::ReadBytes(err)};
+    if (killAfter.empty()) return test::RunProgram(program, args, logs.File("err.txt"));
+    return test::RunProgram(program, args, logs.File("err.txt"),
+                            {{"PRINT_TOOL_KILL_AFTER_PAGE", killAfter}});
 }
 
 const std::string KpjTool = std::string(VEMORA_BINARY_DIR) + "/tools/kpj-tool/kpj-tool";
@@ -59,8 +44,8 @@ TEST(PrintCutShort, AKilledPrintLeavesOnlyTheEarlierPdf)
     const std::string project = folder.File("p.kpj");
     std::filesystem::copy_file(Example, project);
     const std::string pdf = folder.File("k.pdf");
-    const ProgramRun whole = RunProgram(PrintTool, {project, pdf}, logs);
-    ASSERT_EQ(whole.status, 0) << whole.err;
+    const test::ProgramRun whole = RunProgram(PrintTool, {project, pdf}, logs);
+    ASSERT_EQ(whole.status, 0) << whole.out;
     const std::string earlier = test::ReadBytes(pdf);
     ASSERT_TRUE(EndsAsAWholePdf(earlier));
 
@@ -72,8 +57,8 @@ TEST(PrintCutShort, AKilledPrintLeavesOnlyTheEarlierPdf)
                 test::WriteBytes(pdf, earlier);
             else
                 std::filesystem::remove(pdf);
-            const ProgramRun killed = RunProgram(PrintTool, {project, pdf}, logs, page);
-            ASSERT_TRUE(WIFSIGNALED(killed.status)) << "ended " << killed.status << killed.err;
+            const test::ProgramRun killed = RunProgram(PrintTool, {project, pdf}, logs, page);
+            ASSERT_TRUE(WIFSIGNALED(killed.status)) << "ended " << killed.status << killed.out;
             EXPECT_EQ(WTERMSIG(killed.status), SIGKILL);
             EXPECT_EQ(test::EntryCount(folder.Path()), withEarlier ? 2u : 1u);
             if (withEarlier) {
