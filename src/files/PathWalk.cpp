@@ -37,19 +37,20 @@ bool IsSharedFolder(mode_t mode)
     return (mode & Shared) == Shared;
 }
 
-// A folder of the chain a walk stands in.
-struct ChainFolder
-{
-    dev_t device = 0;
-    ino_t inode = 0;
-    mode_t mode = 0;
-    uid_t owner = 0;
-    bool known = false; // false: above a folder whose parent could not be opened
-};
-
 ChainFolder ChainFolderOf(const struct stat& info)
 {
     return {info.st_dev, info.st_ino, info.st_mode, info.st_uid, true};
+}
+
+// Whether another user may have planted a link in a folder (`folderMode`,
+// `folderOwner`), by the rules FolderChain::Refuses gives.
+bool IsPlantedLink(mode_t folderMode, uid_t folderOwner, bool onSharedGround, uid_t linkOwner,
+                   uid_t user)
+{
+    if (linkOwner == user) return false;
+    if (!onSharedGround && IsSharedFolder(folderMode))
+        return IsAnotherUsersInSharedFolder(folderMode, folderOwner, linkOwner, user);
+    return (onSharedGround || (folderMode & S_IWOTH)) && linkOwner != 0;
 }
 
 // The folder a walk stands in, by descriptor and by a path without links,
@@ -71,7 +72,7 @@ class WalkFolder
         folder_.Reset(entry.Get());
         entry.Release();
         parts_.push_back(name);
-        chain_.push_back(ChainFolderOf(info));
+        chain_.Enter(ChainFolderOf(info));
     }
     bool Up()
     {
@@ -82,23 +83,16 @@ class WalkFolder
             parts_.pop_back();
         else if (!absolute_)
             parts_.push_back(".."); // above the folder the walk began in
-        if (chain_.size() > 1) chain_.pop_back();
+        chain_.Up();
         // A folder moved meanwhile has another parent: the chain is found again.
         struct stat info
         {
         };
         if (::fstat(folder_.Get(), &info) != 0) return false;
-        const ChainFolder& back = chain_.back();
+        const ChainFolder& back = chain_.Here();
         return (back.device == info.st_dev && back.inode == info.st_ino) || Climb();
     }
-    bool Refuses(uid_t linkOwner) const
-    {
-        const ChainFolder& here = chain_.back();
-        const bool onSharedGround = std::any_of(chain_.begin(), chain_.end() - 1, [](auto& f) {
-            return !f.known || IsSharedFolder(f.mode);
-        });
-        return IsPlantedLink(here.mode, here.owner, onSharedGround, linkOwner, ::geteuid());
-    }
+    bool Refuses(uid_t linkOwner) const { return chain_.Refuses(linkOwner, ::geteuid()); }
     int Get() const { return folder_.Get(); }
     std::string Path() const
     {
@@ -122,32 +116,34 @@ class WalkFolder
     // a parent that cannot be opened stands for folders that may be shared.
     bool Climb()
     {
-        chain_.clear();
+        std::vector<ChainFolder> upwards;
         FileHandle at(::fcntl(folder_.Get(), F_DUPFD_CLOEXEC, 0));
         struct stat info
         {
         };
         if (!at.IsOpen() || ::fstat(at.Get(), &info) != 0) return false;
         for (;;) {
-            chain_.push_back(ChainFolderOf(info));
+            upwards.push_back(ChainFolderOf(info));
             at.Reset(::openat(at.Get(), "..", O_PATH | O_DIRECTORY | O_CLOEXEC));
             struct stat parent
             {
             };
             if (!at.IsOpen() || ::fstat(at.Get(), &parent) != 0) {
-                chain_.push_back({});
+                upwards.push_back({});
                 break;
             }
             if (parent.st_dev == info.st_dev && parent.st_ino == info.st_ino) break; // "/"
             info = parent;
         }
-        std::reverse(chain_.begin(), chain_.end());
+        chain_ = FolderChain();
+        for (auto folder = upwards.rbegin(); folder != upwards.rend(); ++folder)
+            chain_.Enter(*folder);
         return true;
     }
 
     FileHandle folder_;
     std::vector<std::string> parts_;
-    std::vector<ChainFolder> chain_;
+    FolderChain chain_;
     bool absolute_ = false;
 };
 
@@ -185,13 +181,20 @@ bool IsAnotherUsersInSharedFolder(mode_t folderMode, uid_t folderOwner, uid_t en
     return IsSharedFolder(folderMode) && entryOwner != user && entryOwner != folderOwner;
 }
 
-bool IsPlantedLink(mode_t folderMode, uid_t folderOwner, bool onSharedGround, uid_t linkOwner,
-                   uid_t user)
+void FolderChain::Up()
 {
-    if (linkOwner == user) return false;
-    if (!onSharedGround && IsSharedFolder(folderMode))
-        return IsAnotherUsersInSharedFolder(folderMode, folderOwner, linkOwner, user);
-    return (onSharedGround || (folderMode & S_IWOTH)) && linkOwner != 0;
+    if (folders_.size() > 1) folders_.pop_back();
+}
+
+bool FolderChain::OnSharedGround() const
+{
+    return std::any_of(folders_.begin(), folders_.end() - 1,
+                       [](const ChainFolder& f) { return !f.known || IsSharedFolder(f.mode); });
+}
+
+bool FolderChain::Refuses(uid_t linkOwner, uid_t user) const
+{
+    return IsPlantedLink(Here().mode, Here().owner, OnSharedGround(), linkOwner, user);
 }
 
 bool IsAnotherUsersInSharedFolder(int folder, uid_t entryOwner)

@@ -3,12 +3,13 @@
 // ".", "..", repeated slashes and links (absolute and relative, in chains)
 // lead to the file the kernel would reach, and a ".." after a followed link
 // goes to the parent of the link's target. A link that another user may
-// have planted is refused wherever it lies in the path (IsPlantedLink).
+// have planted is refused wherever it lies in the path (FolderChain).
 #pragma once
 
 #include <sys/types.h>
 
 #include <string>
+#include <vector>
 
 #include "files/FileIo.h"
 #include "files/FileReasons.h"
@@ -28,16 +29,45 @@ bool IsAnotherUsersInSharedFolder(mode_t folderMode, uid_t folderOwner, uid_t en
 // cannot be looked at counts as a shared folder.
 bool IsAnotherUsersInSharedFolder(int folder, uid_t entryOwner);
 
-// Whether the walk refuses to follow a link that `linkOwner` owns in a folder
-// (`folderMode`, `folderOwner`), since another user may have planted it to
-// lead a save onto a file of the user's. The user's own links are followed.
-// On shared ground (any folder the walk entered below a sticky world-writable
-// folder, which another user may have made and filled) only root's are. In a
-// sticky world-writable folder that is not on shared ground, the kernel's rule
-// (IsAnotherUsersInSharedFolder); in any other world-writable folder, root's
-// only; in every other folder, every link.
-bool IsPlantedLink(mode_t folderMode, uid_t folderOwner, bool onSharedGround, uid_t linkOwner,
-                   uid_t user);
+// A folder of the chain a walk stands in: where it is, its mode and owner,
+// or unknown (above a folder whose parent could not be opened).
+struct ChainFolder
+{
+    dev_t device = 0;
+    ino_t inode = 0;
+    mode_t mode = 0;
+    uid_t owner = 0;
+    bool known = false;
+};
+
+// The folders a walk stands in, from "/" down (a relative path's from the
+// top of what its current folder's parents show, an unknown folder above).
+class FolderChain
+{
+  public:
+    void Enter(const ChainFolder& folder) { folders_.push_back(folder); }
+    // A ".." climbs to the folder above; at the top it stays.
+    void Up();
+    const ChainFolder& Here() const { return folders_.back(); }
+    // Whether the folder the walk stands in is on shared ground: below a
+    // sticky world-writable folder of the chain (which another user may have
+    // made and filled), however deep, or below an unknown one. A ".." that
+    // climbs above that folder, or an absolute link that starts a new chain
+    // at "/", leaves it.
+    bool OnSharedGround() const;
+    // Whether the walk refuses to follow a link that `linkOwner` owns in the
+    // folder it stands in, since another user may have planted it to lead a
+    // save onto a file of the user's. The user's own links are followed. On
+    // shared ground only root's are. In a sticky world-writable folder that
+    // is not on shared ground, the kernel's rule
+    // (IsAnotherUsersInSharedFolder): the folder owner's too, and not root's
+    // unless root owns the folder. In any other world-writable folder,
+    // root's only; in every other folder, every link.
+    bool Refuses(uid_t linkOwner, uid_t user) const;
+
+  private:
+    std::vector<ChainFolder> folders_;
+};
 
 // The path of the file `name` in the folder at `folderPath` ("/" included).
 std::string JoinPath(const std::string& folderPath, const std::string& name);
@@ -57,16 +87,13 @@ struct WalkedPath
 
 // Walks `path` to the folder of its file. The file itself need not exist
 // (a file to be made); every folder before it must. The walk keeps the chain
-// of folders it stands in, from "/" down (a relative path starts from the
-// current folder's own chain, found by opening ".." upwards), so that it
-// knows which of them lie on shared ground: below a sticky world-writable
-// folder until a ".." climbs above it or an absolute link target starts
-// again at "/". Each link is opened itself, unfollowed, and its owner and
-// target are taken from that descriptor. False for a link IsPlantedLink
-// refuses, for more than 40 links, and for a folder that cannot be looked
-// at. Every failure sets `why`, the system's refusals worded for `use`.
-// Without `followName` a link at the file's name is the file itself (still
-// refused when planted).
+// of folders it stands in (a relative path starts from the current folder's
+// own chain, found by opening ".." upwards). Each link is opened itself,
+// unfollowed, and its owner and target are taken from that descriptor. False
+// for a link the chain refuses, for more than 40 links, and for a folder
+// that cannot be looked at. Every failure sets `why`, the system's refusals
+// worded for `use`. Without `followName` a link at the file's name is the
+// file itself (still refused when planted).
 bool WalkPath(const std::string& path, WalkedPath& out, std::string& why, FileUse use,
               bool followName = true);
 

@@ -1,6 +1,6 @@
 // The path walk that every open, save, print and delete goes through: it
-// reaches the file the kernel reaches (the links another user may have
-// planted are the shell's shared-ground test's).
+// reaches the file the kernel reaches, and knows which links another user
+// may have planted (their routes are the shell's shared-ground test's).
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -145,6 +145,81 @@ TEST(SharedFolderRule, RefusesOnlyAnotherUsersEntryInAStickyWorldWritableFolder)
             << std::oct << c.folderMode << std::dec << " " << c.folderOwner << " " << c.entryOwner
             << " " << c.user;
 }
+
+// The chain of folders a walk stands in, one letter a folder from "/" down
+// ('.' a ".." climb), and the owners of the links the walk refuses in the
+// last one: u(ser), r(oot), o(ther).
+struct ChainCase
+{
+    const char* name;
+    const char* chain;
+    bool shared;
+    const char* refused;
+};
+
+void PrintTo(const ChainCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+constexpr uid_t ChainUser = 1000, ChainOther = 3000;
+
+// '/' root's, 'k' root's sticky world-writable (/tmp), 'K' the user's and
+// 'S' the other's, 'o' the other's, 'w' root's world-writable, '?' unknown.
+ChainFolder FolderOf(char letter)
+{
+    struct Kind
+    {
+        char letter;
+        mode_t mode;
+        uid_t owner;
+    };
+    constexpr Kind kinds[] = {{'/', 0755, 0},          {'k', 01777, 0},
+                              {'K', 01777, ChainUser}, {'S', 01777, ChainOther},
+                              {'o', 0755, ChainOther}, {'w', 0777, 0}};
+    for (const Kind& k : kinds)
+        if (k.letter == letter) return {0, 0, S_IFDIR | k.mode, k.owner, true};
+    return {}; // '?'
+}
+
+class FolderChainTest : public ::testing::TestWithParam<ChainCase>
+{
+};
+
+TEST_P(FolderChainTest, KnowsSharedGroundAndTheLinksItRefuses)
+{
+    const ChainCase& c = GetParam();
+    FolderChain chain;
+    for (const char* letter = c.chain; *letter; ++letter) {
+        if (*letter == '.')
+            chain.Up();
+        else
+            chain.Enter(FolderOf(*letter));
+    }
+    EXPECT_EQ(chain.OnSharedGround(), c.shared);
+    std::string refused;
+    for (const auto& [letter, owner] : {std::pair{'u', ChainUser}, {'r', 0u}, {'o', ChainOther}})
+        if (chain.Refuses(owner, ChainUser)) refused += letter;
+    EXPECT_EQ(refused, c.refused);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Chains, FolderChainTest,
+    ::testing::Values(ChainCase{"a folder of root's", "/", false, ""},
+                      ChainCase{"another user's folder", "/o", false, ""},
+                      ChainCase{"a world-writable folder", "/w", false, "o"},
+                      ChainCase{"a shared folder", "/k", false, "o"},
+                      ChainCase{"the user's own shared folder", "/K", false, "ro"},
+                      ChainCase{"another user's shared folder", "/S", false, "r"},
+                      ChainCase{"one folder below a shared folder", "/ko", true, "o"},
+                      ChainCase{"two folders below", "/koo", true, "o"},
+                      ChainCase{"three folders below", "/kooo", true, "o"},
+                      ChainCase{"a shared folder in a shared folder", "/kS", true, "o"},
+                      ChainCase{"a '..' that stays below it", "/kooo.o", true, "o"},
+                      ChainCase{"a '..' that climbs above it", "/oko..o", false, ""},
+                      ChainCase{"a '..' at the top", "/k...o", false, ""},
+                      ChainCase{"below an unknown folder", "?o", true, "o"},
+                      ChainCase{"two folders below an unknown one", "?oo", true, "o"}));
 
 } // namespace
 } // namespace vemora
