@@ -40,6 +40,9 @@ void frmLCC::BuildCellEditing()
     profile.filterColumns = {1, 2, 5, 6};
     profile.listColumns = {DescriptionColumn};
     profile.plainOnLostFocus = true;
+    // The grid takes no pasted block of rows: a profile comes in through the
+    // import wizard, which the status line names.
+    profile.pasteRefusal = ProfilePasteRefusedReason();
     cellsProfile =
         new GridCellEditor(msgProfile, txtCell, profile, discard, [this] { ShowNodeTypeList(); });
 
@@ -168,14 +171,9 @@ void frmLCC::msgProfile_MouseDown(int button, int, int x, int y)
     ctx.mainWindow().popupGridRowsMenu(g->mapToGlobal(QPoint(twipsToPixels(x), twipsToPixels(y))));
 }
 
-// The grid takes no pasted block of rows: a profile comes in through the
-// import wizard, which the status line names.
-void frmLCC::msgProfile_KeyDown(int& keyCode, int shift)
+void frmLCC::msgProfile_KeyDown(int& keyCode, int)
 {
     if (keyCode == keycode::Return) enterDown_ = true;
-    const bool paste = (keyCode == 'V' && shift == shiftstate::Ctrl) ||
-                       (keyCode == keycode::Insert && shift == shiftstate::Shift);
-    if (paste) cellsProfile->Refuse(ProfilePasteRefusedReason());
 }
 
 void frmLCC::txtCell_KeyDown(int& keyCode, int)

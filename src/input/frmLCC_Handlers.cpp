@@ -17,6 +17,7 @@
 #include "input/frmLCC.h"
 #include "platform/DatePicker.h"
 #include "platform/FlexGrid.h"
+#include "platform/GridCellEditor.h"
 #include "platform/PictureButton.h"
 #include "platform/ScrollBar.h"
 #include "platform/Twips.h"
@@ -258,11 +259,12 @@ void frmLCC::sscOK_Click()
 }
 
 // Opening the laying panel refills it from the store, so typing left by a
-// cancelled opening is dropped.
+// cancelled opening is dropped; the keys go to the cell shown current.
 void frmLCC::sscLaying_Click()
 {
     ShowLayingPanel();
     FillLayingGrid();
+    cellsLaying->FocusCell(msgLaying->Row(), msgLaying->Col());
 }
 
 void frmLCC::ShowLayingPanel()

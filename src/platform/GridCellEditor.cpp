@@ -36,6 +36,7 @@ GridCellEditor::GridCellEditor(FlexGrid* grid, TextBox* editor, CellEditRules ru
     connect(grid_, &FlexGrid::MouseDown, this, &GridCellEditor::Close);
     connect(grid_, &FlexGrid::Scroll, this, &GridCellEditor::grid_Scroll);
     grid_->installEventFilter(this);
+    editor_->installEventFilter(this);
     connect(editor_, &TextBox::KeyDown, this, &GridCellEditor::editor_KeyDown);
     connect(editor_, &TextBox::KeyPress, this, &GridCellEditor::editor_KeyPress);
     connect(editor_, &TextBox::Change, this, &GridCellEditor::editor_Change);
@@ -132,12 +133,18 @@ void GridCellEditor::grid_Scroll()
 }
 
 // While the editor is hidden by a scroll, the next key brings its cell into
-// view and goes on editing there.
+// view and goes on editing there. Tab and Shift+Tab in the editor commit and
+// close it first, so the focus moves on from its grid, never to the editor
+// left open.
 bool GridCellEditor::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != grid_ || event->type() != QEvent::KeyPress || !isOpen() || !editor_->isHidden())
-        return QObject::eventFilter(watched, event);
+    if (event->type() != QEvent::KeyPress || !isOpen()) return QObject::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
+    if (watched == editor_) {
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) Close();
+        return false;
+    }
+    if (watched != grid_ || !editor_->isHidden()) return false;
     const int code = keyCodeOf(key);
     const bool modifier =
         code == keycode::Shift || code == keycode::Control || code == keycode::Menu;
@@ -218,11 +225,17 @@ void GridCellEditor::grid_LostFocus()
     if (rules_.plainOnLostFocus) grid_->setCellBackColor(vbColor(vbcolor::WindowBackground));
 }
 
-void GridCellEditor::grid_KeyDown(int& keyCode, int)
+void GridCellEditor::grid_KeyDown(int& keyCode, int shift)
 {
-    if (keyCode == keycode::F2 && Contains(rules_.f2Columns, grid_->Col()) &&
-        (rules_.f2Rows.empty() || Contains(rules_.f2Rows, grid_->Row())) &&
-        !Locked(grid_->Row(), grid_->Col()))
+    const bool headingRow = Contains(rules_.lockedRows, grid_->Row());
+    const bool paste = (keyCode == 'V' && shift == shiftstate::Ctrl) ||
+                       (keyCode == keycode::Insert && shift == shiftstate::Shift);
+    if (paste) Refuse(headingRow ? HeadingRowKeyRefusedReason() : rules_.pasteRefusal);
+    if (keyCode != keycode::F2 || !Contains(rules_.f2Columns, grid_->Col())) return;
+    if (headingRow)
+        Refuse(HeadingRowKeyRefusedReason());
+    else if ((rules_.f2Rows.empty() || Contains(rules_.f2Rows, grid_->Row())) &&
+             !Locked(grid_->Row(), grid_->Col()))
         EditCell();
 }
 
@@ -232,12 +245,17 @@ void GridCellEditor::grid_KeyPress(int& ascii)
     const int col = grid_->Col();
     const int key = ascii;
     ascii = 0; // the grid itself never edits a cell
-    if (!guard_->TakesKey(QChar(key), Filtered(row, col))) return;
-    if (col < rules_.lockedCols) return;
-    if (Contains(rules_.lockedRows, row)) {
-        discard_();
+    if (col < rules_.lockedCols) {
+        guard_->TakesKey(QChar(key), Filtered(row, col));
         return;
     }
+    // A heading row takes no key; one the filter passes discards the results.
+    if (Contains(rules_.lockedRows, row)) {
+        if (key != keycode::Escape) Refuse(HeadingRowKeyRefusedReason());
+        if (!Filtered(row, col) || isNumericKey(key, true)) discard_();
+        return;
+    }
+    if (!guard_->TakesKey(QChar(key), Filtered(row, col))) return;
     if (Contains(rules_.listColumns, col)) {
         if (listKey_) listKey_();
         discard_();

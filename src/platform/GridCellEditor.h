@@ -14,6 +14,10 @@
 // in the grid or in the editor. The reason stays until the cell is left or
 // the focus leaves the grid and its editor.
 //
+// A paste on a closed cell is refused with the grid's reason, and a key or a
+// paste on a heading row, which takes none, with its own; both hold the
+// status line as a refused key does.
+//
 // Keys typed in the grid: a character replaces the cell's text and opens the
 // editor after it, Backspace drops the last character and opens the editor,
 // Enter moves to the next cell (right, and at the last column down), F2 opens
@@ -31,6 +35,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/RefusalReasons.h"
 #include "platform/StatusLine.h"
 
 namespace vemora {
@@ -59,6 +64,8 @@ struct CellEditRules
     int lockedCols = 1;
     // Rows whose keys only discard the results (heading rows).
     std::vector<int> lockedRows = {0};
+    // Why a paste on a closed cell goes nowhere.
+    QString pasteRefusal = ClosedCellPasteRefusedReason();
     // Columns whose keys go to `listKey` (a list over the cell) instead.
     std::vector<int> listColumns;
     // The current cell goes back to the window background when the grid

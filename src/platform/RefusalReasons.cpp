@@ -61,6 +61,16 @@ QString ProfilePasteRefusedReason()
     return QStringLiteral("Nothing pasted: use File > Import & Export.");
 }
 
+QString ClosedCellPasteRefusedReason()
+{
+    return QStringLiteral("Nothing pasted: open the cell with F2, then paste.");
+}
+
+QString HeadingRowKeyRefusedReason()
+{
+    return QStringLiteral("This row takes no typing: choose a cell below it.");
+}
+
 QString NumberKeyRefusedReason(char32_t c)
 {
     return QStringLiteral("%1 cannot be typed in a number here.").arg(Quoted(c));

@@ -23,6 +23,12 @@ QString TextPasteRefusedReason(char32_t c);
 // A paste into the profile grid, which takes rows only through the import.
 QString ProfilePasteRefusedReason();
 
+// A paste on a grid's closed cell: the cell's open editor takes pastes.
+QString ClosedCellPasteRefusedReason();
+
+// A key typed, or a paste, on a heading row of a grid, which takes none.
+QString HeadingRowKeyRefusedReason();
+
 // The typed character `c` dropped from a number.
 QString NumberKeyRefusedReason(char32_t c);
 

@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <utility>
 
+#include "platform/MenuKeyboard.h"
 #include "platform/PictureButton.h"
 #include "shell/MDIProject.h"
 
@@ -50,6 +51,8 @@ void MDIProject::createMenus()
     mnuDisclaimer = mnuHelp->addAction(QStringLiteral("&Disclaimer"));
     Sep4 = mnuHelp->addSeparator();
     mnuAbout = mnuHelp->addAction(QStringLiteral("&About"));
+
+    GiveKeyboardBackAfterMenus(bar);
 
     mnuFGridRows = new QMenu(this);
     mnuFGridAddRow = mnuFGridRows->addAction(QStringLiteral("Add a row at the end of the profile"));

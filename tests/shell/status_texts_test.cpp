@@ -84,7 +84,8 @@ TEST_F(ShellTest, EveryStatusTextReadsWholeAtTheSmallestMainWindow)
         QTest::keyClick(input()->txtKsNew, Qt::Key_V, Qt::ControlModifier);
         texts << m.panelText(MainWindow::HintPanel);
     }
-    texts << ProfilePasteRefusedReason();
+    texts << ProfilePasteRefusedReason() << ClosedCellPasteRefusedReason()
+          << HeadingRowKeyRefusedReason();
     for (char32_t c : {U'W', U'@', U'\u00c6', U'\u4e2d', U'\ufdfd', U'\U0001F600'}) {
         texts << NumberKeyRefusedReason(c) << TextKeyRefusedReason(c) << TextPasteRefusedReason(c)
               << NumberPasteRefusedReason(QString::fromUcs4(&c, 1));
