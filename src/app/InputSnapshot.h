@@ -11,27 +11,12 @@
 #include <cstddef>
 #include <vector>
 
+#include "app/GridTexts.h"
 #include "app/InputBoxes.h"
 
 namespace vemora {
 
 struct AppContext;
-
-// The texts of a grid, heading row 0 included.
-struct GridTexts
-{
-    std::vector<std::vector<QString>> rows;
-
-    int Rows() const { return static_cast<int>(rows.size()); }
-    // A cell's text; empty outside the grid.
-    QString Cell(int row, int col) const
-    {
-        if (row < 0 || row >= Rows()) return QString();
-        const std::vector<QString>& cells = rows[static_cast<std::size_t>(row)];
-        if (col < 0 || col >= static_cast<int>(cells.size())) return QString();
-        return cells[static_cast<std::size_t>(col)];
-    }
-};
 
 struct InputSnapshot
 {

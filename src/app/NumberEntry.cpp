@@ -16,12 +16,12 @@ QString NumberText(float value)
 
 NumberReading ReadNumberText(const QString& text, float& value)
 {
-    return ReadNumber(text.trimmed().toStdString(), value);
+    return ReadNumber(text.toStdString(), value);
 }
 
 QString TooLargeText(const QString& text)
 {
-    return QString::fromStdString(TooLargeReason(text.trimmed().toStdString()));
+    return QString::fromStdString(TooLargeReason(text.toStdString()));
 }
 
 PastedNumber ReadPastedNumber(const QString& text)
@@ -32,8 +32,7 @@ PastedNumber ReadPastedNumber(const QString& text)
         return {PastedNumber::Reading::Number, {}};
     case NumberReading::TooLarge:
         return {PastedNumber::Reading::Refused,
-                QString::fromStdString(
-                    TooLargeReason(text.trimmed().toStdString(), PasteQuotedLength)) +
+                QString::fromStdString(TooLargeReason(text.toStdString(), PasteQuotedLength)) +
                     QLatin1Char('.')};
     case NumberReading::NotANumber:
         break;

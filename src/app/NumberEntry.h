@@ -14,8 +14,8 @@ namespace vemora {
 // A stored value as a box or cell shows it (ShownNumber).
 QString NumberText(float value);
 
-// A box's or cell's whole text, without the white space around it, read as
-// a number of the file (ReadNumber); `value` is untouched unless read.
+// A box's or cell's whole text read as a number of the file (ReadNumber,
+// which ignores the white space around it); `value` is untouched unless read.
 NumberReading ReadNumberText(const QString& text, float& value);
 
 // Why `text`, which reads as too large, is refused (TooLargeReason).

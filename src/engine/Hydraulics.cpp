@@ -56,11 +56,10 @@ void LayPumpingGradeline(const PipeModel& m, int y, ResultsStore& r)
             ToFloat(static_cast<double>(level[k]) - m.z[static_cast<std::size_t>(k)]);
         if (head < lowest) lowest = head;
     }
-    if (lowest < PressureHeadLimit) {
-        const float lift = PressureHeadLimit - lowest;
+    // A gradeline that needs no lift keeps its levels as laid.
+    if (const float lift = PressureLift(lowest); lift > 0)
         for (int k = 1; k <= m.n; ++k)
             level[k] = ToFloat(static_cast<double>(level[k]) + lift);
-    }
     level[0] = m.z[1];
 }
 

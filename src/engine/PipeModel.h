@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/AnalysisFailure.h"
+#include "engine/EngineMath.h"
 #include "engine/ResultsStore.h"
 #include "project/ProjectStore.h"
 
@@ -15,6 +16,16 @@ namespace vemora {
 // are compared): a gravity flow that leaves a node at or below it is lowered,
 // and a pumping gradeline is raised until no node lies below it.
 constexpr float PressureHeadLimit = -1.0f;
+
+// The lift, m, that raises a gradeline whose lowest pressure head is
+// `lowest` (a 4-byte real) so that no node lies below PressureHeadLimit:
+// PressureHeadLimit - lowest when it is below, else +0. Chosen without a
+// branch (KeptOrZero), so that the system curve's sampling loops run on
+// several flows at once.
+inline float PressureLift(float lowest)
+{
+    return KeptOrZero(lowest < PressureHeadLimit, PressureHeadLimit - lowest);
+}
 
 // Year-independent pipe data, index 1..n (n = NodeCount). Section j runs from
 // node j to node j + 1 with the data of node j; index n is the outlet of the

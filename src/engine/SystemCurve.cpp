@@ -6,17 +6,6 @@
 #include "engine/EngineMath.h"
 
 namespace vemora {
-namespace {
-
-// Lift that brings the lowest pressure head (a 4-byte real) up to the limit.
-double MinimumPressureLift(double lowestHead)
-{
-    const float m = ToFloat(lowestHead);
-    return m < PressureHeadLimit ? static_cast<double>(PressureHeadLimit - m) : 0.0;
-}
-
-} // namespace
-
 void LowerEnvelope::Build(const std::vector<double>& slope, const std::vector<double>& intercept)
 {
     a_.clear();
@@ -103,7 +92,7 @@ float SystemHeadByNodes(const PipeModel& m, const std::vector<double>& c, float 
     double lowest = PressureHeadLimit;
     for (int k = 1; k <= m.n; ++k)
         lowest = std::min(lowest, level[k] - m.z[k]);
-    return ToFloat(level[1] + MinimumPressureLift(lowest) - startLevel);
+    return ToFloat(level[1] + PressureLift(ToFloat(lowest)) - startLevel);
 }
 
 } // namespace vemora

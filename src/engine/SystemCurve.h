@@ -62,9 +62,9 @@ class LowerEnvelope
 // level(k) = EndLevelSI + Q² sum(c[j], j = k..n-1) (hf + hs of the sections
 // down to the end reservoir) and, when the lowest pressure head
 // m = min_k (level(k) - z(k)) (compared as a 4-byte real) is below -1, every
-// level is raised by -1 - m. Built once per year from the loss coefficients;
-// each evaluation is one multiply-add plus an envelope lookup instead of a
-// pass over the nodes.
+// level is raised by PressureLift(m) = -1 - m. Built once per year from the
+// loss coefficients; each evaluation is one multiply-add plus an envelope
+// lookup instead of a pass over the nodes.
 class SystemCurve
 {
   public:
@@ -93,8 +93,7 @@ class SystemCurve
     // The head at x = Q² from the lowest pressure head there.
     float HeadFrom(double lowestHead, double x) const
     {
-        const float lowest = static_cast<float>(lowestHead);
-        const double lift = KeptOrZero(lowest < PressureHeadLimit, PressureHeadLimit - lowest);
+        const double lift = PressureLift(static_cast<float>(lowestHead));
         return static_cast<float>(endLevel_ + slopeNode1_ * x + lift - startLevel_);
     }
 

@@ -282,14 +282,12 @@ void frmImport::ShowRefusal(const ClipboardProfileOutcome& outcome)
 void frmImport::ShowImportPreview()
 {
     FlexGrid* g = msgFImport;
-    const QString headings[8] = {QStringLiteral("Node"),
-                                 QStringLiteral("Elevation"),
-                                 QStringLiteral("Accumulated length"),
-                                 QStringLiteral("Pipe diameter"),
-                                 QStringLiteral("Pipe wall thickness"),
-                                 QStringLiteral("Pipe cost/metre"),
-                                 QStringLiteral("Secondary loss"),
-                                 QStringLiteral("Node description")};
+    QString headings[8] = {QStringLiteral("Node")};
+    for (int c = 1; c <= ProfileNumberCount; ++c) {
+        const std::string_view name = ProfileNumberColumns[static_cast<size_t>(c - 1)].name;
+        headings[c] = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    }
+    headings[7] = QStringLiteral("Node description");
     const int widths[8] = {800, 1400, 1400, 1200, 1200, 1200, 1200, 1200};
     g->setRows(ImportRowCount() + 1);
     g->setCols(8);

@@ -386,7 +386,8 @@ class frmLCC : public QWidget, public InputWindow
     void BuildCellEditing();
     void ConnectGridHandlers();
 
-    // The widget of a box (a pump-curve point's index kept within 0..5).
+    // The widget of a box: index 0, or a pump-curve point's 0..5; any other
+    // index throws std::out_of_range.
     QWidget* Box(InputBox box, int index) const;
     // Every box of the table: its widgets, by InputBox and index.
     std::array<std::vector<QWidget*>, InputBoxCount> boxes_{};

@@ -13,6 +13,7 @@
 #include "platform/Twips.h"
 #include "project/Currency.h"
 #include "project/NodeTypes.h"
+#include "project/ProfileColumns.h"
 #include "project/ProfileNodes.h"
 #include "project/RecordCheck.h"
 #include "project/SystemType.h"
@@ -170,15 +171,13 @@ void frmLCC::FillProfileGrid()
         // and reads back as the end again.
         const bool end = IsEndOfProfileMark(s.NodeElevation[i], s.NodeAccumulatedLength[i]);
         g->setTextMatrix(r, 0, QString::number(r));
-        g->setTextMatrix(r, 1, end ? QString() : NumberText(s.NodeElevation[i]));
-        g->setTextMatrix(r, 2, end ? QString() : NumberText(s.NodeAccumulatedLength[i]));
-        g->setTextMatrix(r, 3, NumberText(s.PipeDiameter[i]));
-        g->setTextMatrix(r, 4, NumberText(s.WallThickness[i]));
-        g->setTextMatrix(r, 5, NumberText(s.PipeCostPerMetre[i]));
-        g->setTextMatrix(r, 6, NumberText(s.SecondaryLoss[i]));
+        for (int c = 1; c <= ProfileNumberCount; ++c) {
+            const float value = ColumnOf(s, ProfileNumberColumns[static_cast<size_t>(c - 1)])[i];
+            g->setTextMatrix(r, c, end && c <= 2 ? QString() : NumberText(value));
+        }
         g->setTextMatrix(r, 7, QString::fromStdString(NodeTypeShownName(s.NodeTypeCode[i])));
     }
-    for (int c = 1; c <= 6; ++c)
+    for (int c = 1; c <= ProfileNumberCount; ++c)
         g->fitColWidthToTexts(c);
     Finish(g);
 }

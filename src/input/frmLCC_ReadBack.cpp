@@ -19,6 +19,7 @@
 #include "platform/TabControl.h"
 #include "platform/Ui.h"
 #include "project/NodeTypes.h"
+#include "project/ProfileColumns.h"
 #include "project/ProfileNodes.h"
 #include "project/ProjectStore.h"
 
@@ -208,11 +209,11 @@ bool frmLCC::ReadProfileInto(ProjectStore& s, QString* quiet)
 
     Array1<int16_t, MaxNodes> number{};
     Array1<int16_t, MaxNodes> type{};
-    std::array<Array1<float, MaxNodes>, 6> columns{};
+    std::array<Array1<float, MaxNodes>, ProfileNumberColumns.size()> columns{};
     for (int i = 1; i <= MaxNodes; ++i) {
         const auto n = static_cast<size_t>(i);
         number[n] = static_cast<int16_t>(i);
-        for (int c = 1; c <= 6; ++c)
+        for (int c = 1; c <= ProfileNumberCount; ++c)
             columns[static_cast<size_t>(c - 1)][n] = i <= rows ? value(i, c) : 0.0f;
         if (i > count) columns[0][n] = columns[1][n] = UnusedNode;
     }
@@ -227,12 +228,8 @@ bool frmLCC::ReadProfileInto(ProjectStore& s, QString* quiet)
 
     s.NodeCount = static_cast<int16_t>(count);
     s.NodeNumber = number;
-    s.NodeElevation = columns[0];
-    s.NodeAccumulatedLength = columns[1];
-    s.PipeDiameter = columns[2];
-    s.WallThickness = columns[3];
-    s.PipeCostPerMetre = columns[4];
-    s.SecondaryLoss = columns[5];
+    for (size_t c = 0; c < columns.size(); ++c)
+        ColumnOf(s, ProfileNumberColumns[c]) = columns[c];
     s.NodeTypeCode = type;
     return true;
 }

@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <algorithm>
 
 #include "app/AppContext.h"
 #include "app/InputFields.h"
@@ -41,9 +40,9 @@ void ReadHourColours(const std::array<QLabel*, 24>& labels, Array1<int16_t, 24>&
 
 QWidget* frmLCC::Box(InputBox box, int index) const
 {
-    const std::vector<QWidget*>& widgets = boxes_[static_cast<size_t>(box)];
-    const int last = static_cast<int>(widgets.size()) - 1;
-    return widgets[static_cast<size_t>(std::clamp(index, 0, last))];
+    // The table of boxes gives every index; one past its box's widgets is a
+    // fault of the caller, stopped here rather than shown in another box.
+    return boxes_.at(static_cast<size_t>(box)).at(static_cast<size_t>(index));
 }
 
 // The description with its line breaks as the file holds them.

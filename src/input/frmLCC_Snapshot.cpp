@@ -10,23 +10,6 @@
 #include "platform/FlexGrid.h"
 
 namespace vemora {
-namespace {
-
-GridTexts TextsOf(const FlexGrid* grid)
-{
-    GridTexts texts;
-    texts.rows.resize(static_cast<size_t>(grid->Rows()));
-    for (int r = 0; r < grid->Rows(); ++r) {
-        std::vector<QString>& cells = texts.rows[static_cast<size_t>(r)];
-        cells.reserve(static_cast<size_t>(grid->Cols()));
-        for (int c = 0; c < grid->Cols(); ++c)
-            cells.push_back(grid->TextMatrix(r, c));
-    }
-    return texts;
-}
-
-} // namespace
-
 InputSnapshot frmLCC::Snapshot() const
 {
     InputSnapshot in;
@@ -55,11 +38,11 @@ InputSnapshot frmLCC::Snapshot() const
     in.PumpCurveChosen = optPumpDetails->isChecked();
     in.EpoxyLining = optEpoxy->isChecked();
 
-    in.GravityDemand = TextsOf(msgDemand);
-    in.PumpDemand = TextsOf(msgPumpDemand);
-    in.Nodes = TextsOf(msgProfile);
-    in.Staff = TextsOf(msgOperational);
-    in.OtherExpenses = TextsOf(msgOtherOperational);
+    in.GravityDemand = TextsOf(*msgDemand);
+    in.PumpDemand = TextsOf(*msgPumpDemand);
+    in.Nodes = TextsOf(*msgProfile);
+    in.Staff = TextsOf(*msgOperational);
+    in.OtherExpenses = TextsOf(*msgOtherOperational);
     return in;
 }
 

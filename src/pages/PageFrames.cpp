@@ -8,7 +8,7 @@
 #include "app/ProjectFiles.h"
 #include "app/ReadProjectDate.h"
 #include "platform/ReportPrinter.h"
-#include "platform/TextBox.h"
+#include "platform/SingleLineText.h"
 #include "platform/TimesFont.h"
 #include "project/TextCodec.h"
 

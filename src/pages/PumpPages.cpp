@@ -1,9 +1,9 @@
 #include "pages/PumpPages.h"
 
+#include "app/GridTexts.h"
 #include "graphs/PumpGraphs.h"
 #include "pages/PageFrames.h"
 #include "platform/Drawing.h"
-#include "platform/FlexGrid.h"
 #include "platform/ReportPrinter.h"
 
 namespace vemora {
@@ -27,17 +27,17 @@ void PrintLegend(ReportPrinter& p, const char* second)
     p.Print({{23, "- Pump curve"}, {60, QLatin1String(second)}});
 }
 
-void PrintGridRow(ReportPrinter& p, const FlexGrid& grid, int row)
+void PrintGridRow(ReportPrinter& p, const GridTexts& grid, int row)
 {
     static const int tabs[] = {7, 15, 30, 45};
     for (int c = 0; c < 4; ++c) {
         p.Tab(tabs[c]);
-        p.PrintText(c < grid.Cols() ? grid.TextMatrix(row, c) : QString());
+        p.PrintText(grid.Cell(row, c));
     }
     p.EndLine();
 }
 
-void StartTablePage(ReportPages& pages, ReportPrinter& p, const FlexGrid& duty)
+void StartTablePage(ReportPages& pages, ReportPrinter& p, const GridTexts& duty)
 {
     p.setFontBold(false);
     pages.PrintPageHeader();
@@ -68,7 +68,7 @@ void PrintPumpCurve(AppContext& ctx, PageRun& run, ReportPrinter& p, const Drawi
 }
 
 void PrintPumpSystemCurve(AppContext& ctx, PageRun& run, ReportPrinter& p, const Drawing& graph,
-                          const QString& dutyYear, const FlexGrid& duty)
+                          const QString& dutyYear, const GridTexts& duty)
 {
     ReportPages pages(ctx, run, p);
     pages.PrintPageHeader();

@@ -1,8 +1,9 @@
 // The printed pump pages, portrait report pages: the pump curve of the
 // pump-curve view with its two-entry legend, and the duty point of one year
-// (the pump and system curve graph, then the duty-point table copied row by
-// row, 27 grid rows a page). The graphs come as the windows drew them; the
-// legend keys are drawn in the curves' colours.
+// (the pump and system curve graph, then the duty-point table printed row by
+// row from the grid's texts as they stand, 27 grid rows a page). The graphs
+// come as the windows drew them; the legend keys are drawn in the curves'
+// colours.
 #pragma once
 
 #include <QString>
@@ -12,7 +13,7 @@ namespace vemora {
 struct AppContext;
 struct PageRun;
 class Drawing;
-class FlexGrid;
+struct GridTexts;
 class ReportPrinter;
 
 // "PUMP CURVE:", the graph stretched to 170 x 90 mm at (16, 100) mm, and the
@@ -24,6 +25,6 @@ void PrintPumpCurve(AppContext& ctx, PageRun& run, ReportPrinter& printer, const
 // the legend "- Pump curve", "- System curve"; then "RESULTS: DUTY POINTS"
 // pages with the grid's two heading rows and its year rows as they stand.
 void PrintPumpSystemCurve(AppContext& ctx, PageRun& run, ReportPrinter& printer,
-                          const Drawing& graph, const QString& dutyYear, const FlexGrid& duty);
+                          const Drawing& graph, const QString& dutyYear, const GridTexts& duty);
 
 } // namespace vemora

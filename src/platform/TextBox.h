@@ -8,6 +8,8 @@
 
 #include <QLineEdit>
 
+#include "platform/SingleLineText.h"
+
 namespace vemora {
 
 class TextBox : public QLineEdit
@@ -36,10 +38,6 @@ class TextBox : public QLineEdit
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
 };
-
-// `text` as a single-line box holds it: each tab and each line break (CR LF,
-// CR or LF) one blank.
-QString SingleLineText(const QString& text);
 
 // The character filter of numeric fields and grid cells: digits, the full
 // stop, Backspace, Enter and (when escAllowed) Esc.

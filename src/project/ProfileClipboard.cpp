@@ -8,10 +8,6 @@
 namespace vemora {
 namespace {
 
-constexpr std::array<std::string_view, ClipboardProfileColumns> ColumnNames = {
-    "Elevation",           "Accumulated length", "Pipe diameter",
-    "Pipe wall thickness", "Pipe cost/metre",    "Secondary loss"};
-
 // The first `count` characters of UTF-8 text (a character is a byte that does
 // not continue another).
 std::string_view FirstCharacters(std::string_view text, int count)
@@ -78,7 +74,7 @@ ClipboardProfileOutcome EndOfProfileRefusal(int row)
 ClipboardProfileOutcome ReadNumbers(ClipboardProfileTable& rows)
 {
     for (std::size_t r = 0; r < rows.size(); ++r) {
-        for (std::size_t c = 0; c < ColumnNames.size(); ++c) {
+        for (std::size_t c = 0; c < ProfileNumberColumns.size(); ++c) {
             std::string& cell = rows[r].cells[c];
             float& value = rows[r].values[c];
             if (cell.empty()) {
@@ -93,8 +89,8 @@ ClipboardProfileOutcome ReadNumbers(ClipboardProfileTable& rows)
             const int row = static_cast<int>(r) + 1;
             const int column = static_cast<int>(c) + 1;
             const std::string place = "Row " + std::to_string(row) + ", column " +
-                                      std::to_string(column) + " (" + std::string(ColumnNames[c]) +
-                                      ")";
+                                      std::to_string(column) + " (" +
+                                      std::string(ProfileNumberColumns[c].name) + ")";
             const std::string reason =
                 reading == NumberReading::TooLarge
                     ? place + ": " + TooLargeReason(cell)
@@ -131,12 +127,8 @@ ClipboardProfileOutcome ApplyClipboardProfile(const ClipboardProfileTable& table
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const std::size_t node = r + 1;
         const auto& v = rows[r].values;
-        store.NodeElevation[node] = v[0];
-        store.NodeAccumulatedLength[node] = v[1];
-        store.PipeDiameter[node] = v[2];
-        store.WallThickness[node] = v[3];
-        store.PipeCostPerMetre[node] = v[4];
-        store.SecondaryLoss[node] = v[5];
+        for (std::size_t c = 0; c < ProfileNumberColumns.size(); ++c)
+            ColumnOf(store, ProfileNumberColumns[c])[node] = v[c];
         store.NodeTypeCode[node] = 0;
     }
     return {};

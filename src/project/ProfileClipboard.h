@@ -7,11 +7,13 @@
 #include <string_view>
 #include <vector>
 
+#include "project/ProfileColumns.h"
+
 namespace vemora {
 
 struct ProjectStore;
 
-constexpr int ClipboardProfileColumns = 6; // elevation, chainage, diameter, wall, cost, loss
+constexpr int ClipboardProfileColumns = ProfileNumberCount;
 constexpr int ClipboardProfileRows = 100;
 constexpr int ClipboardCellLength = 30; // characters a cell keeps
 
@@ -22,9 +24,8 @@ struct ClipboardProfileRow
     // longer number in its shown form, ShownNumber); empty for a cell the row
     // does not have.
     std::array<std::string, ClipboardProfileColumns> cells;
-    // The cells as numbers; an empty cell is 0. In column order: node
-    // elevation, accumulated length, pipe outside diameter, wall thickness,
-    // pipe cost per metre, secondary loss coefficient.
+    // The cells as numbers, in the order of ProfileNumberColumns; an empty
+    // cell is 0.
     std::array<float, ClipboardProfileColumns> values{};
 };
 

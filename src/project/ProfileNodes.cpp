@@ -1,6 +1,8 @@
 #include "project/ProfileNodes.h"
 
-#include <bit>
+#include <cstring>
+
+#include "project/ProfileColumns.h"
 
 namespace vemora {
 
@@ -33,18 +35,15 @@ bool SameProfile(const ProjectRecord& a, const ProjectRecord& b)
 {
     const int count = NodesBeforeEndMark(a);
     if (count != NodesBeforeEndMark(b)) return false;
-    using Column = std::array<float, 501> ProjectRecord::*;
-    const Column columns[] = {
-        &ProjectRecord::NodeElevation,    &ProjectRecord::NodeAccumulatedLength,
-        &ProjectRecord::PipeDiameter,     &ProjectRecord::WallThickness,
-        &ProjectRecord::PipeCostPerMetre, &ProjectRecord::SecondaryLoss};
-    for (std::size_t n = 1; n <= static_cast<std::size_t>(count); ++n) {
-        for (Column column : columns)
-            if (std::bit_cast<uint32_t>((a.*column)[n]) != std::bit_cast<uint32_t>((b.*column)[n]))
-                return false;
-        if (a.NodeTypeCode[n] != b.NodeTypeCode[n]) return false;
-    }
-    return true;
+    bool same = true;
+    // Nodes 1..count of each column, bit for bit.
+    ForEachProfileColumn(
+        [&](const auto& x, const auto& y) {
+            same = same &&
+                   std::memcmp(&x[1], &y[1], static_cast<std::size_t>(count) * sizeof x[1]) == 0;
+        },
+        a, b);
+    return same;
 }
 
 } // namespace vemora

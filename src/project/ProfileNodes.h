@@ -16,8 +16,8 @@ bool IsEndOfProfileMark(float elevation, float accumulatedLength);
 int16_t ProfileNodeCount(const ProjectStore& store);
 
 // Whether two records hold the same profile: as many nodes before the first
-// empty one, each with the same six values (bit for bit, as the file holds
-// them) and the same node type.
+// empty one, each with the same value in every column of the profile
+// (ProfileColumns.h), bit for bit, as the file holds them.
 bool SameProfile(const ProjectRecord& a, const ProjectRecord& b);
 
 } // namespace vemora

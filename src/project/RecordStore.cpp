@@ -1,6 +1,7 @@
 #include "project/RecordStore.h"
 
 #include "project/Currency.h"
+#include "project/ProfileColumns.h"
 #include "project/ProfileNodes.h"
 #include "project/ProjectOptions.h"
 #include "project/SystemType.h"
@@ -56,13 +57,7 @@ template <typename From, typename To> void CopyCommonNumbers(const From& f, To& 
     t.StartReservoirLevelUnit = f.StartReservoirLevelUnit;
     t.EndReservoirLevelUnit = f.EndReservoirLevelUnit;
     CopyArray(f.NodeNumber, t.NodeNumber);
-    CopyArray(f.NodeElevation, t.NodeElevation);
-    CopyArray(f.NodeAccumulatedLength, t.NodeAccumulatedLength);
-    CopyArray(f.PipeDiameter, t.PipeDiameter);
-    CopyArray(f.WallThickness, t.WallThickness);
-    CopyArray(f.PipeCostPerMetre, t.PipeCostPerMetre);
-    CopyArray(f.SecondaryLoss, t.SecondaryLoss);
-    CopyArray(f.NodeTypeCode, t.NodeTypeCode);
+    ForEachProfileColumn([](const auto& from, auto& to) { CopyArray(from, to); }, f, t);
     t.WallThicknessUnit = f.WallThicknessUnit;
     t.LiningSystem = f.LiningSystem;
     t.LiningThickness = f.LiningThickness;
@@ -234,17 +229,9 @@ void WriteDefaultProfile(ProjectRecord& r)
 {
     for (int i = 1; i <= MaxNodes; ++i) {
         r.NodeNumber[i] = static_cast<int16_t>(i);
-        r.NodeElevation[i] = UnusedNode;
-        r.NodeAccumulatedLength[i] = UnusedNode;
-        r.PipeDiameter[i] = 0;
-        r.WallThickness[i] = 0;
-        r.PipeCostPerMetre[i] = 0;
-        r.SecondaryLoss[i] = 0;
-        r.NodeTypeCode[i] = 0;
-    }
-    for (int i = 1; i <= 2; ++i) {
-        r.NodeElevation[i] = 0;
-        r.NodeAccumulatedLength[i] = 0;
+        ForEachProfileColumn([i](auto& column) { column[i] = 0; }, r);
+        // Two nodes at 0, then the end of the profile.
+        if (i > 2) r.NodeElevation[i] = r.NodeAccumulatedLength[i] = UnusedNode;
     }
 }
 

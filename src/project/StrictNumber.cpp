@@ -76,11 +76,62 @@ long long PowerOfTen(std::string_view text)
     return below ? power - read : power + read;
 }
 
+// Whether a character is white space as the number reader counts it: the
+// space, tab, line feed, vertical tab, form feed, carriage return, next line
+// and every Unicode space and line or paragraph separator (what
+// QString::trimmed strips), the no-break space U+00A0 among them.
+bool IsNumberBlank(char32_t c)
+{
+    return c == 0x20 || (c >= 0x09 && c <= 0x0D) || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F ||
+           c == 0x205F || c == 0x3000;
+}
+
+// The character that UTF-8 bytes encode whole (none for a byte out of place
+// or a longer form than the character needs).
+char32_t CharacterOf(std::string_view bytes)
+{
+    constexpr char32_t None = 0xFFFFFFFF;
+    const auto lead = static_cast<unsigned char>(bytes.front());
+    const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+    if (lead >= 0x80 && lead < 0xC0) return None;
+    if (bytes.size() != length) return None;
+    char32_t c = lead & (0x7Fu >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+        const auto next = static_cast<unsigned char>(bytes[i]);
+        if ((next & 0xC0) != 0x80) return None;
+        c = c << 6 | (next & 0x3Fu);
+    }
+    constexpr char32_t Least[] = {0, 0, 0x80, 0x800, 0x10000};
+    return c < Least[length] ? None : c;
+}
+
+// The text without the white space around it (IsNumberBlank), the one rule
+// of blanks for every number the file holds, whatever route brought it.
+std::string_view WithoutNumberBlanks(std::string_view text)
+{
+    while (!text.empty()) {
+        const auto lead = static_cast<unsigned char>(text.front());
+        const std::size_t length = lead < 0xC0 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+        if (length > text.size() || !IsNumberBlank(CharacterOf(text.substr(0, length)))) break;
+        text.remove_prefix(length);
+    }
+    while (!text.empty()) {
+        std::size_t start = text.size() - 1;
+        while (start > 0 && text.size() - start < 4 &&
+               (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80)
+            --start;
+        if (!IsNumberBlank(CharacterOf(text.substr(start)))) break;
+        text.remove_suffix(text.size() - start);
+    }
+    return text;
+}
+
 // The text without the blanks around it and without its sign ("-" sets
 // `negative`); empty when it is not of the form of the file's numbers.
 std::string UnsignedForm(std::string_view text, bool& negative)
 {
-    std::string form = TrimBlanks(std::string(text));
+    std::string form(WithoutNumberBlanks(text));
     negative = !form.empty() && form.front() == '-';
     if (!form.empty() && (form.front() == '-' || form.front() == '+')) form.erase(0, 1);
     return IsDecimalWithExponent(form) ? form : std::string();
@@ -185,7 +236,7 @@ NumberReading ReadNumber(std::string_view text, double& value)
 
 std::string TooLargeReason(std::string_view text, std::size_t quotedLength)
 {
-    std::string quoted = TrimBlanks(std::string(text));
+    std::string quoted(WithoutNumberBlanks(text));
     if (quoted.size() > quotedLength) quoted = quoted.substr(0, quotedLength) + "...";
     return "\"" + quoted + "\" is too large for the project file";
 }

@@ -20,21 +20,25 @@ enum class NumberReading {
 
 // Reads `text` as a number of the project file: an optional "+" or "-",
 // digits with at most one decimal point (".5" and "5." included) and an
-// optional exponent ("e" or "E", an optional sign, digits); blanks around it
-// are ignored. The value is the 4-byte real nearest to the number, so
-// "3.4028235e38" is the largest and a number nearer infinity than it is too
-// large; a tiny number reads as the nearest denormal or as zero, keeping its
-// sign ("-0" reads as minus zero). Anything else (an empty text, a lone ".",
-// a decimal comma, thousands separators, hex, "inf", "nan") is not a number.
-// The point is "." whatever the locale. `value` is untouched unless read.
+// optional exponent ("e" or "E", an optional sign, digits). The white space
+// around it is ignored by one rule, whatever brought the text
+// (WithoutNumberBlanks): spaces, tabs, line breaks and every Unicode space,
+// the no-break space included, as QString::trimmed strips them. The value is
+// the 4-byte real nearest to the number, so "3.4028235e38" is the largest and
+// a number nearer infinity than it is too large; a tiny number reads as the
+// nearest denormal or as zero, keeping its sign ("-0" reads as minus zero).
+// Anything else (an empty text, a lone ".", a decimal comma, thousands
+// separators, hex, "inf", "nan") is not a number. The point is "." whatever
+// the locale. `value` is untouched unless read.
 NumberReading ReadNumber(std::string_view text, float& value);
 // The same forms and refusals, the value as the text gives it in a double
 // (for a printed page, which prints a box's text as it was typed).
 NumberReading ReadNumber(std::string_view text, double& value);
 
 // The reason for a text that reads as too large, wherever it was given:
-// "\"1e39\" is too large for the project file" (the text without its outer
-// blanks; its first `quotedLength` characters and "..." when longer).
+// "\"1e39\" is too large for the project file" (the text without the white
+// space ReadNumber ignores; its first `quotedLength` characters and "..."
+// when longer).
 std::string TooLargeReason(std::string_view text, std::size_t quotedLength = 30);
 
 // A stored 4-byte real as the boxes and cells show it: the fewest

@@ -6,6 +6,7 @@
 #include <QRadioButton>
 
 #include "app/AppContext.h"
+#include "app/GridTexts.h"
 #include "app/PrintCopies.h"
 #include "app/WorkingViews.h"
 #include "graphs/ProfileGraph.h"
@@ -203,7 +204,7 @@ void frmResults::sscPrintDutyYear_Click()
     PrintCopies(ctx, {QStringLiteral("the duty point pages"), PageOrientation::Portrait,
                       [this](PageRun& run, ReportPrinter& printer) {
                           PrintPumpSystemCurve(ctx, run, printer, picDuty->drawing(),
-                                               lblDutyYear->text(), *msgDuty);
+                                               lblDutyYear->text(), TextsOf(*msgDuty));
                       }});
 }
 

@@ -10,6 +10,7 @@
 #include "app/PendingEdits.h"
 #include "input/InstallImportWizard.h"
 #include "input/frmImport.h"
+#include "project/ProfileColumns.h"
 
 namespace vemora::test {
 
@@ -44,10 +45,10 @@ class ImportWizardTest : public InputWindowTest
 
     bool ProfileUnchanged() const
     {
-        const ProjectStore& s = ctx.store;
-        return s.NodeElevation == before.NodeElevation &&
-               s.NodeAccumulatedLength == before.NodeAccumulatedLength &&
-               s.PipeDiameter == before.PipeDiameter && s.NodeCount == before.NodeCount;
+        bool same = ctx.store.NodeCount == before.NodeCount;
+        ForEachProfileColumn([&same](const auto& now, const auto& was) { same &= now == was; },
+                             ctx.store, before);
+        return same;
     }
 
     ProjectStore before;

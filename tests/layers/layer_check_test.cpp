@@ -4,7 +4,8 @@
 // without a row fails too. The plain C++ folders include no Qt header, and
 // the engine names no window or control. The system-type, currency and
 // unit-system codes are read and written only through their helpers outside
-// the project folder. Only TimesFont.h names the Times face in code. No file
+// the project folder. No graph or page includes a control or a Qt Widgets
+// header. Only TimesFont.h names the Times face in code. No file
 // in src/ is over 600 lines and no function over 80, and every file-local
 // helper is named in PascalCase.
 #include <gtest/gtest.h>
@@ -144,6 +145,70 @@ TEST(Layers, PlainFoldersIncludeNoQt)
             for (const std::string& w : Matches(file, qt, [](const std::smatch&) { return true; }))
                 wrong.push_back(w);
     EXPECT_TRUE(wrong.empty()) << "Qt in a plain C++ folder:" << Lines(wrong);
+}
+
+// The headers of the platform's controls and of the services behind them:
+// the grid and its cell editor, the boxes, their guards and refusals, the
+// buttons, scroll bars, tabs, picture box, status line and panels, the
+// builders and frames of windows, and the dialogs and help.
+const std::set<std::string> ControlHeaders = {"FlexGrid.h",
+                                              "GridCellEditor.h",
+                                              "TextBox.h",
+                                              "TextArea.h",
+                                              "DatePicker.h",
+                                              "EntryGuard.h",
+                                              "FieldBehaviours.h",
+                                              "RefusalReasons.h",
+                                              "PictureButton.h",
+                                              "DefaultButton.h",
+                                              "ScrollBar.h",
+                                              "TabControl.h",
+                                              "PictureBox.h",
+                                              "StatusLine.h",
+                                              "StatusPanels.h",
+                                              "ControlBuilders.h",
+                                              "ChildWindowFrame.h",
+                                              "Ui.h",
+                                              "QtUi.h",
+                                              "ScriptedUi.h",
+                                              "HelpWindow.h"};
+
+// Whether `header`, as a file includes it, is one of Qt Widgets: a
+// <QtWidgets/...> path, or a name in the folder of the Qt Widgets the build
+// uses.
+bool IsQtWidgetsHeader(const std::string& header)
+{
+    if (header.rfind("QtWidgets", 0) == 0) return true;
+#ifdef VEMORA_QT_WIDGETS_DIR
+    return fs::is_regular_file(fs::path(VEMORA_QT_WIDGETS_DIR) / header);
+#else
+    return false;
+#endif
+}
+
+// A graph draws on a drawing surface and a printed page prints on the report
+// printer, whatever window holds them: neither reaches a control.
+TEST(Layers, GraphsAndPagesIncludeNoControl)
+{
+    for (const std::string& header : ControlHeaders)
+        EXPECT_TRUE(fs::is_regular_file(SourceDir / "src" / "platform" / header)) << header;
+    EXPECT_TRUE(IsQtWidgetsHeader("QtWidgets/QLabel"));
+#ifdef VEMORA_QT_WIDGETS_DIR
+    EXPECT_TRUE(IsQtWidgetsHeader("QWidget"));
+    EXPECT_FALSE(IsQtWidgetsHeader("QPainter"));
+#endif
+    const std::regex include(R"re(^\s*#\s*include\s+(<([^>]+)>|"platform/([^"]+)"))re");
+    std::vector<std::string> wrong;
+    for (const char* folder : {"graphs", "pages"})
+        for (const fs::path& file : SourceFiles(SourceDir / "src" / folder))
+            for (const std::string& w : Matches(file, include, [](const std::smatch& m) {
+                     return m[2].matched ? IsQtWidgetsHeader(m[2].str())
+                                         : ControlHeaders.count(m[3].str()) > 0;
+                 }))
+                wrong.push_back(w);
+    EXPECT_TRUE(wrong.empty()) << "a graph or a page includes a control or Qt Widgets; hand it "
+                                  "what it prints or draws instead:"
+                               << Lines(wrong);
 }
 
 TEST(Layers, TheEngineNamesNoWindowOrControl)

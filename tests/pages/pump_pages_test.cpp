@@ -6,10 +6,10 @@
 #include <tuple>
 
 #include "app/AppContext.h"
+#include "app/GridTexts.h"
 #include "app/PageRun.h"
 #include "pages/PumpPages.h"
 #include "platform/Drawing.h"
-#include "platform/FlexGrid.h"
 #include "platform/RecordingPageDevice.h"
 #include "platform/ReportPrinter.h"
 #include "support/CheckedUi.h"
@@ -23,18 +23,10 @@ class PumpPagesTest : public ::testing::Test
     // The duty grid of a design life: two heading rows, then "2001"... a row.
     void DutyYears(int years)
     {
-        duty.setCols(4);
-        duty.setRows(years + 2);
-        const char* headings[] = {"Year", "Flow rate", "Pumping head", "Pump efficiency"};
-        const char* units[] = {"", "m³/h", "m", "%"};
-        for (int c = 0; c < 4; ++c) {
-            duty.setTextMatrix(0, c, headings[c]);
-            duty.setTextMatrix(1, c, units[c]);
-        }
-        for (int y = 1; y <= years; ++y) {
-            duty.setTextMatrix(y + 1, 0, QString::number(2000 + y));
-            duty.setTextMatrix(y + 1, 1, QStringLiteral("%1.000").arg(y));
-        }
+        duty.rows = {{"Year", "Flow rate", "Pumping head", "Pump efficiency"},
+                     {"", "m³/h", "m", "%"}};
+        for (int y = 1; y <= years; ++y)
+            duty.rows.push_back({QString::number(2000 + y), QStringLiteral("%1.000").arg(y)});
     }
 
     std::vector<RecordedPage> PrintDuty()
@@ -49,7 +41,7 @@ class PumpPagesTest : public ::testing::Test
 
     CheckedUi scripted;
     CheckedContext ctx{scripted};
-    FlexGrid duty{nullptr};
+    GridTexts duty;
 };
 
 // The legend of a pump page: the pump curve's key at (15, 208) mm and the

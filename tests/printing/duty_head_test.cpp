@@ -6,6 +6,7 @@
 #include <QLabel>
 
 #include "ReportsFixture.h"
+#include "app/GridTexts.h"
 #include "engine/NumberFormat.h"
 #include "pages/PumpPages.h"
 #include "platform/Drawing.h"
@@ -63,7 +64,8 @@ TEST_F(DutyHeadTest, TheTableTheCaptionAndThePrintedPagesShowOneHead)
     const size_t first = pages().size();
     ReportPrinter printer(device);
     PageRun run{HeaderTextsOf(ctx.store)};
-    PrintPumpSystemCurve(ctx, run, printer, Drawing(), w->lblDutyYear->text(), *w->msgDuty);
+    PrintPumpSystemCurve(ctx, run, printer, Drawing(), w->lblDutyYear->text(),
+                         TextsOf(*w->msgDuty));
     printer.EndDoc();
     ASSERT_GE(pages().size(), first + 2);
     EXPECT_NE(pages()[first + 1].findText(w->msgDuty->TextMatrix(2, 2)), nullptr);

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "ReportsFixture.h"
+#include "app/GridTexts.h"
 #include "input/frmLCC.h"
 #include "input/frmPumpView.h"
 #include "input/frmView.h"
@@ -59,7 +60,7 @@ class GraphTextsApartTest : public ReportsTest
         results->show();
         QTest::mouseClick(results->sscDutypoint, Qt::LeftButton);
         PrintPumpSystemCurve(ctx, run, printer, results->picDuty->drawing(),
-                             results->lblDutyYear->text(), *results->msgDuty);
+                             results->lblDutyYear->text(), TextsOf(*results->msgDuty));
         auto* input = static_cast<frmLCC*>(ctx.windows.input.Get());
         QTest::mouseClick(input->sscViewCurve, Qt::LeftButton);
         auto* view = static_cast<frmPumpView*>(ctx.windows.pumpView.Get());
