@@ -31,7 +31,7 @@ std::vector<std::string> WriteOver(const std::string& file)
 }
 
 test::ProgramRun RunTool(std::vector<std::string> args, const test::TempFolder& logs,
-                     const std::vector<std::pair<std::string, std::string>>& env = {})
+                         const std::vector<std::pair<std::string, std::string>>& env = {})
 {
     const std::string program = args.front();
     args.erase(args.begin());
@@ -42,37 +42,28 @@ test::ProgramRun RunTool(std::vector<std::string> args, const test::TempFolder& 
 // a file of that mode is replaced, one of another mode is kept whole.
 TEST(RefusedSave, AModeTheSystemCannotSetFailsOnlyWhereItDiffers)
 {
-    struct Case
-    {
-        const char* file;
-        mode_t mode;
-        bool replaced;
-    };
-    const Case cases[] = {
-        {"same.kpj", 0600, true},
-        {"same.pdf", 0600, true},
-        {"other.kpj", 0644, false},
-        {"other.pdf", 0644, false},
-    };
     // The sanitizers' runtime wants to be the first library loaded.
     const char* asan = std::getenv("ASAN_OPTIONS");
     const std::vector<std::pair<std::string, std::string>> env = {
         {"LD_PRELOAD", VEMORA_FIXED_MODES},
         {"ASAN_OPTIONS", std::string(asan ? asan : "") + ":verify_asan_link_order=0"}};
     test::TempFolder folder, logs;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.file);
-        const std::string file = folder.File(c.file);
-        test::WriteBytes(file, "earlier");
-        ASSERT_EQ(::chmod(file.c_str(), c.mode), 0);
-        const test::ProgramRun run = RunTool(WriteOver(file), logs, env);
-        EXPECT_EQ(run.status == 0, c.replaced) << run.out;
-        EXPECT_EQ(test::ReadBytes(file) != "earlier", c.replaced);
-        if (!c.replaced) {
-            EXPECT_TRUE(run.out.ends_with("\n" + NotKept + "\n")) << run.out;
+    for (const mode_t mode : {0600, 0644}) {
+        for (const char* name : {"p.kpj", "p.pdf"}) {
+            const std::string file = folder.File(std::to_string(mode) + name);
+            SCOPED_TRACE(file);
+            test::WriteBytes(file, "earlier");
+            ASSERT_EQ(::chmod(file.c_str(), mode), 0);
+            const test::ProgramRun run = RunTool(WriteOver(file), logs, env);
+            const bool replaced = mode == 0600;
+            EXPECT_EQ(run.status == 0, replaced) << run.out;
+            EXPECT_EQ(test::ReadBytes(file) != "earlier", replaced);
+            if (!replaced) {
+                EXPECT_TRUE(run.out.ends_with("\n" + NotKept + "\n")) << run.out;
+            }
         }
     }
-    EXPECT_EQ(test::EntryCount(folder.Path()), std::size(cases));
+    EXPECT_EQ(test::EntryCount(folder.Path()), 4u);
 }
 
 // As another user: a folder that may not be entered is named as the folder;
