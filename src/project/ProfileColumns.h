@@ -43,7 +43,8 @@ template <typename Holder> auto& ColumnOf(Holder& holder, const ProfileNumberCol
 // Calls each(column of holder, ...) for every column of the profile in turn,
 // the node type last, of one holder or of several side by side (a store or a
 // record each): each(from, to) copies, each(a, b) compares.
-template <typename Each, typename... Holders> void ForEachProfileColumn(Each each, Holders&... holders)
+template <typename Each, typename... Holders>
+void ForEachProfileColumn(Each each, Holders&... holders)
 {
     for (const ProfileNumberColumn& column : ProfileNumberColumns)
         each(ColumnOf(holders, column)...);

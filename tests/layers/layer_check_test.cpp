@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <regex>
@@ -151,27 +152,14 @@ TEST(Layers, PlainFoldersIncludeNoQt)
 // the grid and its cell editor, the boxes, their guards and refusals, the
 // buttons, scroll bars, tabs, picture box, status line and panels, the
 // builders and frames of windows, and the dialogs and help.
-const std::set<std::string> ControlHeaders = {"FlexGrid.h",
-                                              "GridCellEditor.h",
-                                              "TextBox.h",
-                                              "TextArea.h",
-                                              "DatePicker.h",
-                                              "EntryGuard.h",
-                                              "FieldBehaviours.h",
-                                              "RefusalReasons.h",
-                                              "PictureButton.h",
-                                              "DefaultButton.h",
-                                              "ScrollBar.h",
-                                              "TabControl.h",
-                                              "PictureBox.h",
-                                              "StatusLine.h",
-                                              "StatusPanels.h",
-                                              "ControlBuilders.h",
-                                              "ChildWindowFrame.h",
-                                              "Ui.h",
-                                              "QtUi.h",
-                                              "ScriptedUi.h",
-                                              "HelpWindow.h"};
+const std::set<std::string> ControlHeaders = [] {
+    std::istringstream names("FlexGrid.h GridCellEditor.h TextBox.h TextArea.h DatePicker.h "
+                             "EntryGuard.h FieldBehaviours.h RefusalReasons.h PictureButton.h "
+                             "DefaultButton.h ScrollBar.h TabControl.h PictureBox.h StatusLine.h "
+                             "StatusPanels.h ControlBuilders.h ChildWindowFrame.h Ui.h QtUi.h "
+                             "ScriptedUi.h HelpWindow.h");
+    return std::set<std::string>(std::istream_iterator<std::string>(names), {});
+}();
 
 // Whether `header`, as a file includes it, is one of Qt Widgets: a
 // <QtWidgets/...> path, or a name in the folder of the Qt Widgets the build
