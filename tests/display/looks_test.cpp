@@ -1,14 +1,15 @@
 // What the windows show reads as what they hold: a number box too narrow for
-// its text says that it is cut, and no graph's labels run together or leave
-// it, whatever the units.
+// its text says that it is cut, no graph's labels run together or leave it
+// in any unit, every unit list shows its units whole, and a hidden window
+// leaves no scroll bar in the work area.
 #include <QComboBox>
 #include <QHelpEvent>
-#include <QStyle>
-#include <QStyleOptionComboBox>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QToolTip>
 #include <limits>
 
@@ -138,13 +139,13 @@ TEST_F(LooksTest, NoTwoLabelsOfAGraphRunTogetherOrLeaveItInAnyUnit)
             project->CurveHeadUnit = static_cast<int16_t>(headUnit);
             for (int k = 1; k <= 6; ++k) {
                 project->PumpCurve[1][k] /= *PumpHeadUnits.Factor(headUnit);
-                project->PumpCurve[2][k] = 19250.0f * static_cast<float>(k - 1) *
-                                           cubicFeetAnHour / *PumpCurveFlowUnits.Factor(flowUnit);
+                project->PumpCurve[2][k] = 19250.0f * static_cast<float>(k - 1) * cubicFeetAnHour /
+                                           *PumpCurveFlowUnits.Factor(flowUnit);
             }
             const std::string what = std::string(PumpCurveFlowUnits.Text(flowUnit)) + ", " +
                                      PumpHeadUnits.Text(headUnit);
-            OpenThroughMenu(
-                SaveProjectFile(*project, QStringLiteral("Units %1 %2").arg(flowUnit).arg(headUnit)));
+            OpenThroughMenu(SaveProjectFile(
+                *project, QStringLiteral("Units %1 %2").arg(flowUnit).arg(headUnit)));
             AnalyseAndContinue();
             ExpectEveryGraphReadable(what);
         }
@@ -167,8 +168,9 @@ TEST_F(LooksTest, EveryClosedUnitListShowsItsUnitWholeAndOverlapsNothing)
             const QString text = QString::fromUtf8(unit.Text);
             const QSize room(list->fontMetrics().horizontalAdvance(text),
                              list->fontMetrics().height());
-            EXPECT_LE(list->style()->sizeFromContents(QStyle::CT_ComboBox, &option, room, list).width(),
-                      list->width())
+            EXPECT_LE(
+                list->style()->sizeFromContents(QStyle::CT_ComboBox, &option, room, list).width(),
+                list->width())
                 << name << ": " << unit.Text;
         }
         const QWidget* parent = list->parentWidget();
