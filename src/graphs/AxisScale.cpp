@@ -240,6 +240,33 @@ std::string tickLabel(double value, double step)
     return formatFixed(value, labelDecimals(step));
 }
 
+namespace {
+
+// Whether no two neighbouring labels read the same while their values differ.
+bool NeighboursApart(const std::vector<std::string>& labels, const std::vector<double>& values)
+{
+    for (size_t i = 1; i < values.size(); ++i)
+        if (labels[i] == labels[i - 1] && values[i] != values[i - 1]) return false;
+    return true;
+}
+
+// Each label longer than kLongestFixedLabel in the exponent form of the
+// horizontal axes, with the significant digits its neighbours need.
+std::vector<std::string> ExponentWhereLong(const std::vector<std::string>& fixed,
+                                           const std::vector<double>& values)
+{
+    std::vector<std::string> labels = fixed;
+    for (int digits = 7; digits <= 17; ++digits) {
+        for (size_t i = 0; i < values.size(); ++i)
+            if (fixed[i].size() > kLongestFixedLabel)
+                labels[i] = StripBlanks(generalNumberText(values[i], digits));
+        if (NeighboursApart(labels, values)) break;
+    }
+    return labels;
+}
+
+} // namespace
+
 std::vector<std::string> fixedLabels(const std::vector<double>& values, int decimals)
 {
     std::vector<std::string> labels;
@@ -247,12 +274,9 @@ std::vector<std::string> fixedLabels(const std::vector<double>& values, int deci
         labels.clear();
         for (double v : values)
             labels.push_back(formatFixed(v, d));
-        bool apart = true;
-        for (size_t i = 1; i < values.size() && apart; ++i)
-            apart = labels[i] != labels[i - 1] || values[i] == values[i - 1];
-        if (apart) break;
+        if (NeighboursApart(labels, values)) break;
     }
-    return labels;
+    return ExponentWhereLong(labels, values);
 }
 
 std::vector<std::string> tickLabels(const AxisScale& axis)

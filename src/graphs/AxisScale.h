@@ -111,10 +111,16 @@ std::string formatFixed(double value, int decimals);
 // A vertical tick label: formatFixed(value, labelDecimals(step)).
 std::string tickLabel(double value, double step);
 
+// The most characters a label in fixed form takes; a longer one takes the
+// exponent form of generalNumberText, stripped of blanks ("3.402823E+38").
+inline constexpr size_t kLongestFixedLabel = 12;
+
 // The labels of one axis's grid lines, each formatFixed(value, decimals),
 // with more decimals for the whole axis (up to 15) wherever two
 // neighbouring values would otherwise read the same: 32.43 and 32.44 at one
-// decimal read "32.43" and "32.44".
+// decimal read "32.43" and "32.44". A label longer than kLongestFixedLabel
+// reads in exponent form, with the significant digits (7 to 17) that keep it
+// apart from its neighbours.
 std::vector<std::string> fixedLabels(const std::vector<double>& values, int decimals);
 
 // fixedLabels of the axis's grid lines at the decimals of its step.

@@ -91,13 +91,55 @@ void drawHorizontalTickLabels(DrawingSurface& s, const PlotFrame& f, const AxisS
     for (int k = 0; k <= x.divisions; ++k)
         values.push_back(x.valueAt(k));
     const std::vector<CutLabel> labels = cutTickLabels(values, length);
+    std::vector<AxisLabel> placed;
     for (int k = 0; k <= x.divisions; ++k) {
         const double xk = gridLineX(f, x, k);
         const CutLabel& label = labels[static_cast<size_t>(k)];
         const double half = s.TextWidth(QString::fromStdString(label.whole)) / 2;
-        printAt(s, xk - half, f.bottom + 50, QString::fromStdString(label.text));
+        placed.push_back({xk - half, QString::fromStdString(label.text)});
         s.Line(xk, f.bottom, xk, f.bottom - 40);
     }
+    printAxisLabels(s, placed, f.bottom + 50);
+}
+
+namespace {
+
+// The labels' left ends, each moved inside the picture where it would leave it.
+std::vector<double> LeftEndsInside(DrawingSurface& s, const std::vector<AxisLabel>& labels)
+{
+    std::vector<double> lefts;
+    for (const AxisLabel& label : labels)
+        lefts.push_back(std::max(0.0, std::min(label.x, s.ScaleWidth() - s.TextWidth(label.text))));
+    return lefts;
+}
+
+// The member after k of 1, 2, 5, 10, 20, 50, ...
+size_t NextStride(size_t k)
+{
+    size_t decade = 1;
+    while (decade * 10 <= k)
+        decade *= 10;
+    return k / decade == 2 ? k / 2 * 5 : k * 2;
+}
+
+bool EveryKthApart(DrawingSurface& s, const std::vector<AxisLabel>& labels,
+                   const std::vector<double>& lefts, size_t k)
+{
+    for (size_t i = k; i < labels.size(); i += k)
+        if (lefts[i] < lefts[i - k] + s.TextWidth(labels[i - k].text) + kTextGap) return false;
+    return true;
+}
+
+} // namespace
+
+void printAxisLabels(DrawingSurface& s, const std::vector<AxisLabel>& labels, double top)
+{
+    const std::vector<double> lefts = LeftEndsInside(s, labels);
+    size_t k = 1;
+    while (k < labels.size() && !EveryKthApart(s, labels, lefts, k))
+        k = NextStride(k);
+    for (size_t i = 0; i < labels.size(); i += k)
+        printAt(s, lefts[i], top, labels[i].text);
 }
 
 void printHorizontalTitle(DrawingSurface& s, const PlotFrame& f, const QString& title, double top,

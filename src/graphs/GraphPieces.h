@@ -73,10 +73,23 @@ void drawVerticalTickLabels(DrawingSurface& s, const PlotFrame& f, const AxisSca
 
 // The labels of a horizontal number axis: each value's general decimal text
 // cut to `length` characters (cutTickLabels), centred on its grid line by the
-// width of the uncut text, at bottom + 50; a tick from (x, bottom) up to
-// (x, bottom - 40).
+// width of the uncut text, at bottom + 50 (printAxisLabels); a tick from
+// (x, bottom) up to (x, bottom - 40).
 void drawHorizontalTickLabels(DrawingSurface& s, const PlotFrame& f, const AxisScale& x,
                               int length);
+
+// A label of a horizontal axis: the text and the x its left end is meant for.
+struct AxisLabel
+{
+    double x;
+    QString text;
+};
+
+// Prints the labels of a horizontal axis with their tops at `top`, every
+// k-th from the first, k the smallest of 1, 2, 5, 10, 20, ... at which each
+// stands kTextGap or more from the next; a label that would run past an edge
+// of the picture is moved in to stand at that edge.
+void printAxisLabels(DrawingSurface& s, const std::vector<AxisLabel>& labels, double top);
 
 // A text centred under the plot: not bold, font size `points`, at
 // CurrentX = left + (plot width / 2, rounded) - 300 and CurrentY = `top`.

@@ -42,14 +42,15 @@ void DrawRateLabels(DrawingSurface& s, const PlotFrame& f, const AxisScale& x)
     for (int k = 0; k <= x.divisions; ++k)
         values.push_back(x.valueAt(k));
     const std::vector<CutLabel> labels = cutLabels(fixedLabels(values, 1), 5);
+    std::vector<AxisLabel> placed;
     for (int k = 0; k <= x.divisions; ++k) {
         const double at = gridLineX(f, x, k);
         const QString plain = QString::fromStdString(PlainText(x.valueAt(k)));
-        s.setCurrentX(roundHalfEven(at - s.TextWidth(plain) / 2));
-        s.setCurrentY(f.bottom + 50);
-        s.Print(QString::fromStdString(labels[static_cast<size_t>(k)].text));
+        placed.push_back({roundHalfEven(at - s.TextWidth(plain) / 2),
+                          QString::fromStdString(labels[static_cast<size_t>(k)].text)});
         s.Line(at, f.bottom, at, f.bottom - 40);
     }
+    printAxisLabels(s, placed, f.bottom + 50);
 }
 
 } // namespace

@@ -79,7 +79,7 @@ double DrawPumpAxes(DrawingSurface& s, const PlotFrame& f, const AxisScale& flow
 }
 
 // Flow labels start 100 twips left of their grid line, cut by the axis
-// maximum; then the bold flow title and the head title picture.
+// maximum, as many as stand apart; then the bold flow title and the head title picture.
 void DrawFlowAxisTexts(DrawingSurface& s, const PlotFrame& f, const AxisScale& flow,
                        const ProjectStore& store)
 {
@@ -87,12 +87,13 @@ void DrawFlowAxisTexts(DrawingSurface& s, const PlotFrame& f, const AxisScale& f
     for (int k = 0; k <= flow.divisions; ++k)
         values.push_back(flow.valueAt(k));
     const std::vector<CutLabel> labels = cutTickLabels(values, labelLength(flow.top()));
+    std::vector<AxisLabel> placed;
     for (int k = 0; k <= flow.divisions; ++k) {
         const double x = gridLineX(f, flow, k);
-        printAt(s, x - 100, f.bottom + 50,
-                QString::fromStdString(labels[static_cast<size_t>(k)].text));
+        placed.push_back({x - 100, QString::fromStdString(labels[static_cast<size_t>(k)].text)});
         s.Line(x, f.bottom, x, f.bottom - 40);
     }
+    printAxisLabels(s, placed, f.bottom + 50);
     s.setFontBold(true);
     s.setFontSize(8);
     const double half =

@@ -118,11 +118,11 @@ void frmLCC::BuildGravityFrames(QWidget* page)
         MakeFrame(page, "fraGravityReservoirs",
                   QStringLiteral("Enter the reservoir top water levels"), 120, 3660, 6615, 1260);
     MakeLabel(fraGravityReservoirs, QStringLiteral("Top reservoir water level"), 240, 390, 2760);
-    txtTRWL = MakeText(fraGravityReservoirs, "txtTRWL", 3120, 360, 1320);
-    comTRWLUnits = MakeUnitList(fraGravityReservoirs, "comTRWLUnits", 4560, 352, 1860);
+    txtTRWL = MakeText(fraGravityReservoirs, "txtTRWL", 3120, 360, 1200);
+    comTRWLUnits = MakeUnitList(fraGravityReservoirs, "comTRWLUnits", 4440, 352, 2100);
     MakeLabel(fraGravityReservoirs, QStringLiteral("Bottom reservoir water level"), 240, 810, 2760);
-    txtBRWL = MakeText(fraGravityReservoirs, "txtBRWL", 3120, 780, 1320);
-    comBRWLUnits = MakeUnitList(fraGravityReservoirs, "comBRWLUnits", 4560, 772, 1860);
+    txtBRWL = MakeText(fraGravityReservoirs, "txtBRWL", 3120, 780, 1200);
+    comBRWLUnits = MakeUnitList(fraGravityReservoirs, "comBRWLUnits", 4440, 772, 2100);
     fields_->AddHint(txtTRWL, QStringLiteral("Enter the top reservoir water level"));
     fields_->AddFocusHint(comTRWLUnits,
                           QStringLiteral("Select the top reservoir water level units"));
@@ -135,19 +135,20 @@ void frmLCC::BuildGravityFrames(QWidget* page)
     fraGravityFlowrate = MakeFrame(page, "fraGravityFlowrate",
                                    QStringLiteral("Enter the fixed demand"), 120, 5040, 6615, 930);
     Label52 = MakeLabel(fraGravityFlowrate, QStringLiteral("Fixed demand"), 240, 420, 2760);
-    txtGFlowrate = MakeText(fraGravityFlowrate, "txtGFlowrate", 3120, 390, 1320);
-    comGFlowrateUnits = MakeUnitList(fraGravityFlowrate, "comGFlowrateUnits", 4560, 382, 1860);
+    txtGFlowrate = MakeText(fraGravityFlowrate, "txtGFlowrate", 3120, 390, 1200);
+    comGFlowrateUnits = MakeUnitList(fraGravityFlowrate, "comGFlowrateUnits", 4440, 382, 2100);
     fields_->AddHint(txtGFlowrate, QStringLiteral("Enter the fixed demand"));
     fields_->AddUnfilteredNumberBox(txtGFlowrate);
     fields_->AddHint(comGFlowrateUnits, QStringLiteral("Select the demand units"));
 
     fraVaryingDemand = MakeFrame(page, "fraVaryingDemand", QStringLiteral("Varying demand"), 6840,
                                  2520, 3120, 3450);
-    Label53 = MakeLabel(fraVaryingDemand, QStringLiteral("Demand units"), 120, 330, 1140);
-    comVaryingDemandUnits =
-        MakeUnitList(fraVaryingDemand, "comVaryingDemandUnits", 1260, 300, 1740);
+    // The list stands under its label, as wide as the grid, so that its
+    // longest unit shows whole.
+    Label53 = MakeLabel(fraVaryingDemand, QStringLiteral("Demand units"), 120, 270, 2580);
+    comVaryingDemandUnits = MakeUnitList(fraVaryingDemand, "comVaryingDemandUnits", 120, 540, 2580);
     fields_->AddHint(comVaryingDemandUnits, QStringLiteral("Select the varying demand units"));
-    msgDemand = MakeGrid(fraVaryingDemand, "msgDemand", 120, 720, 2580, 2610);
+    msgDemand = MakeGrid(fraVaryingDemand, "msgDemand", 120, 900, 2580, 2430);
     txtDemand = MakeCellEditor(fraVaryingDemand, "txtDemand");
 }
 
@@ -191,22 +192,24 @@ void frmLCC::BuildPumpDemandFrames(QWidget* page)
 {
     FraPumpFixedDemand =
         MakeFrame(page, "FraPumpFixedDemand", QStringLiteral("Enter the fixed demand"), 6840, 2520,
-                  3120, 1080);
+                  3120, 1440);
+    // The box and, under it, its list take the frame's width, so that the
+    // longest unit shows whole.
     MakeLabel(FraPumpFixedDemand, QStringLiteral("Fixed demand"), 120, 300, 2760);
-    txtPFlowrate = MakeText(FraPumpFixedDemand, "txtPFlowrate", 120, 600, 1080);
-    comPFlowrateUnits = MakeUnitList(FraPumpFixedDemand, "comPFlowrateUnits", 1260, 592, 1740);
+    txtPFlowrate = MakeText(FraPumpFixedDemand, "txtPFlowrate", 120, 600, 2880);
+    comPFlowrateUnits = MakeUnitList(FraPumpFixedDemand, "comPFlowrateUnits", 120, 990, 2880);
     fields_->AddFocusHint(txtPFlowrate, QStringLiteral("Enter the fixed demand"));
     fields_->AddFocusHint(comPFlowrateUnits, QStringLiteral("Select the fixed demand units"));
     fields_->AddKeyFilter(txtPFlowrate);
 
     fraPumpVaryingDemand = MakeFrame(page, "fraPumpVaryingDemand", QStringLiteral("Varying demand"),
                                      6840, 2520, 3120, 3450);
-    MakeLabel(fraPumpVaryingDemand, QStringLiteral("Demand units"), 120, 330, 1140);
+    MakeLabel(fraPumpVaryingDemand, QStringLiteral("Demand units"), 120, 270, 2580);
     comPumpVaryingDemandUnits =
-        MakeUnitList(fraPumpVaryingDemand, "comPumpVaryingDemandUnits", 1260, 300, 1740);
+        MakeUnitList(fraPumpVaryingDemand, "comPumpVaryingDemandUnits", 120, 540, 2580);
     fields_->AddFocusHint(comPumpVaryingDemandUnits,
                           QStringLiteral("Select the varying demand units"));
-    msgPumpDemand = MakeGrid(fraPumpVaryingDemand, "msgPumpDemand", 120, 720, 2580, 2610);
+    msgPumpDemand = MakeGrid(fraPumpVaryingDemand, "msgPumpDemand", 120, 900, 2580, 2430);
     fields_->AddHint(msgPumpDemand, QStringLiteral("Enter the varying demand"));
     txtPumpDemand = MakeCellEditor(fraPumpVaryingDemand, "txtPumpDemand");
 }
@@ -218,11 +221,11 @@ void frmLCC::BuildPumpReservoirFrame(QWidget* page)
                   120, 3660, 6615, 1260);
     MakeLabel(fraPumpReservoir, QStringLiteral("Pumpstation reservoir water level"), 240, 390,
               2760);
-    txtPPRWL = MakeText(fraPumpReservoir, "txtPPRWL", 3120, 360, 1320);
-    comPPRWLUnits = MakeUnitList(fraPumpReservoir, "comPPRWLUnits", 4560, 352, 1860);
+    txtPPRWL = MakeText(fraPumpReservoir, "txtPPRWL", 3120, 360, 1200);
+    comPPRWLUnits = MakeUnitList(fraPumpReservoir, "comPPRWLUnits", 4440, 352, 2100);
     MakeLabel(fraPumpReservoir, QStringLiteral("End reservoir water level"), 240, 810, 2760);
-    txtPERWL = MakeText(fraPumpReservoir, "txtPERWL", 3120, 780, 1320);
-    comPERWLUnits = MakeUnitList(fraPumpReservoir, "comPERWLUnits", 4560, 772, 1860);
+    txtPERWL = MakeText(fraPumpReservoir, "txtPERWL", 3120, 780, 1200);
+    comPERWLUnits = MakeUnitList(fraPumpReservoir, "comPERWLUnits", 4440, 772, 2100);
     fields_->AddFocusHint(txtPPRWL, QStringLiteral("Enter the pumpstation reservoir water level"));
     fields_->AddFocusHint(comPPRWLUnits,
                           QStringLiteral("Select the pumpstation reservoir water level units"));
@@ -240,12 +243,12 @@ void frmLCC::BuildPumpFlowFrames(QWidget* page)
         QStringLiteral("Enter the operating flow rate and pump efficiency"), 120, 5040, 6615, 930);
     MakeLabel(fraPumpingFlowrate, QStringLiteral("Operating flow rate"), 240, 270, 2760);
     txtPumpOperatingFlowrate =
-        MakeText(fraPumpingFlowrate, "txtPumpOperatingFlowrate", 3120, 255, 1320, 285);
+        MakeText(fraPumpingFlowrate, "txtPumpOperatingFlowrate", 3120, 255, 1200, 285);
     comPumpOperatingFlowrateUnits =
-        MakeUnitList(fraPumpingFlowrate, "comPumpOperatingFlowrateUnits", 4560, 240, 1860);
+        MakeUnitList(fraPumpingFlowrate, "comPumpOperatingFlowrateUnits", 4440, 240, 2100);
     MakeLabel(fraPumpingFlowrate, QStringLiteral("Pump efficiency"), 240, 600, 2760);
-    txtPumpEfficiency = MakeText(fraPumpingFlowrate, "txtPumpEfficiency", 3120, 585, 1320, 285);
-    MakeLabel(fraPumpingFlowrate, QStringLiteral("%"), 4500, 600, 300);
+    txtPumpEfficiency = MakeText(fraPumpingFlowrate, "txtPumpEfficiency", 3120, 585, 1200, 285);
+    MakeLabel(fraPumpingFlowrate, QStringLiteral("%"), 4440, 600, 300);
     fields_->AddFocusHint(txtPumpOperatingFlowrate,
                           QStringLiteral("Enter the operating flowrate of the pump"));
     fields_->AddFocusHint(comPumpOperatingFlowrateUnits,
@@ -276,11 +279,11 @@ void frmLCC::BuildPumpDetailsPanel(QWidget* page)
 
     MakeLabel(fraPumpDetails, QStringLiteral("Point"), 240, 330, 780);
     MakeLabel(fraPumpDetails, QStringLiteral("Head"), 1080, 330, 1200);
-    MakeLabel(fraPumpDetails, QStringLiteral("Flow rate"), 2400, 330, 1200);
-    MakeLabel(fraPumpDetails, QStringLiteral("Efficiency"), 3720, 330, 1200);
+    MakeLabel(fraPumpDetails, QStringLiteral("Flow rate"), 2400, 330, 1320);
+    MakeLabel(fraPumpDetails, QStringLiteral("Efficiency"), 3840, 330, 1200);
     comHeadUnits = MakeUnitList(fraPumpDetails, "comHeadUnits", 1080, 600, 1200);
-    comFlowUnits = MakeUnitList(fraPumpDetails, "comFlowUnits", 2400, 600, 1200);
-    MakeLabel(fraPumpDetails, QStringLiteral("%"), 3720, 630, 1200);
+    comFlowUnits = MakeUnitList(fraPumpDetails, "comFlowUnits", 2400, 600, 1320);
+    MakeLabel(fraPumpDetails, QStringLiteral("%"), 3840, 630, 1200);
     fields_->AddFocusHint(comHeadUnits, QStringLiteral("Select the pump head units"));
     fields_->AddFocusHint(comFlowUnits, QStringLiteral("Select the pump flowrate units"));
 
@@ -289,8 +292,8 @@ void frmLCC::BuildPumpDetailsPanel(QWidget* page)
         const int top = 1020 + k * 390;
         MakeLabel(fraPumpDetails, QString::number(k + 1), 360, top + 30, 600);
         txtH[i] = MakeText(fraPumpDetails, "txtH", 1080, top, 1200);
-        txtQ[i] = MakeText(fraPumpDetails, "txtQ", 2400, top, 1200);
-        txtEfficiency[i] = MakeText(fraPumpDetails, "txtEfficiency", 3720, top, 1200);
+        txtQ[i] = MakeText(fraPumpDetails, "txtQ", 2400, top, 1320);
+        txtEfficiency[i] = MakeText(fraPumpDetails, "txtEfficiency", 3840, top, 1200);
         txtH[i]->setObjectName(QStringLiteral("txtH(%1)").arg(k));
         txtQ[i]->setObjectName(QStringLiteral("txtQ(%1)").arg(k));
         txtEfficiency[i]->setObjectName(QStringLiteral("txtEfficiency(%1)").arg(k));

@@ -1,8 +1,10 @@
 #include "platform/ChildWindowFrame.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLayout>
 #include <QMdiArea>
+#include <QResizeEvent>
 
 namespace vemora {
 
@@ -86,6 +88,16 @@ void ChildWindowFrame::closeEvent(QCloseEvent* e)
     // hides and stays loaded; a window may do more on its own close.
     e->ignore();
     if (widget()) widget()->close();
+}
+
+void ChildWindowFrame::hideEvent(QHideEvent* e)
+{
+    QMdiSubWindow::hideEvent(e);
+    // The area fits its scroll bars to the frames that show only when one
+    // moves or is resized: a frame that goes tells it as a resize does, so
+    // that no scroll bar stays for it.
+    QResizeEvent unchanged(size(), size());
+    QCoreApplication::sendEvent(this, &unchanged);
 }
 
 } // namespace vemora

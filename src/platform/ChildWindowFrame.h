@@ -31,6 +31,7 @@ class ChildWindowFrame : public QMdiSubWindow
   protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
 
   private:
     void fitToWindow();

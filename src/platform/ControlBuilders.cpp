@@ -25,7 +25,7 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, int left, int top, int w
 
 QLineEdit* MakeText(QWidget* parent, const char* name, int left, int top, int width, int height)
 {
-    auto* text = new QLineEdit(parent);
+    auto* text = new TextBox(parent);
     text->setObjectName(QString::fromLatin1(name));
     setTwipsGeometry(text, left, top, width, height);
     return text;

@@ -1,7 +1,13 @@
 #include "platform/TextBox.h"
 
 #include <QFocusEvent>
+#include <QHelpEvent>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QToolTip>
+#include <algorithm>
 
 #include "platform/KeyCodes.h"
 
@@ -73,6 +79,60 @@ void TextBox::focusOutEvent(QFocusEvent* e)
     QLineEdit::focusOutEvent(e);
     if (e->reason() != Qt::PopupFocusReason && e->reason() != Qt::ActiveWindowFocusReason)
         emit LostFocus();
+}
+
+QRect TextBox::TextRect() const
+{
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    // The room QLineEdit itself keeps beside its text: two pixels a side.
+    return style()
+        ->subElementRect(QStyle::SE_LineEditContents, &option, this)
+        .marginsRemoved(textMargins())
+        .adjusted(2, 0, -2, 0);
+}
+
+QString TextBox::ShownText() const
+{
+    if (hasFocus() || echoMode() != QLineEdit::Normal) return text();
+    return fontMetrics().elidedText(text(), Qt::ElideRight, TextRect().width());
+}
+
+void TextBox::paintEvent(QPaintEvent* e)
+{
+    const QString shown = ShownText();
+    if (shown == text()) {
+        QLineEdit::paintEvent(e);
+        return;
+    }
+    QPainter painter(this);
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &option, &painter, this);
+    // Laid out where QLineEdit lays its own text: centred down the box and
+    // placed across by the box's alignment.
+    const QRect room = TextRect();
+    painter.setClipRect(room.adjusted(-2, 0, 2, 0));
+    const QFontMetrics metrics = fontMetrics();
+    const int height = std::max(metrics.boundingRect(shown).height(), metrics.height());
+    const int top = room.y() + (room.height() - height + 1) / 2;
+    const int spare = room.width() - metrics.horizontalAdvance(shown);
+    const Qt::Alignment across = QStyle::visualAlignment(layoutDirection(), alignment());
+    const int left = room.x() + (across & Qt::AlignRight     ? spare
+                                 : across & Qt::AlignHCenter ? spare / 2
+                                                             : 0);
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
+    painter.drawText(QPoint(left, top + metrics.ascent()), shown);
+}
+
+bool TextBox::event(QEvent* e)
+{
+    if (e->type() == QEvent::ToolTip && ShownText() != text()) {
+        QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), text(), this);
+        return true;
+    }
+    return QLineEdit::event(e);
 }
 
 } // namespace vemora

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 
 #include "graphs/PumpGraphs.h"
 
@@ -175,6 +176,29 @@ TEST(PumpCurveGraph, AllZeroHeadOrEfficiencyFails)
         {{0, 0, 40}, {100, 0, 55}, {200, 0, 68}, {300, 0, 75}, {400, 0, 72}, {500, 0, 60}});
     EXPECT_EQ(DrawPumpCurveGraph(d, f, *zeroHead), PumpGraphStatus::Failed);
     EXPECT_TRUE(d.drawing().isEmpty());
+}
+
+TEST(PumpCurveGraph, HugeHeadsLabelInExponentForm)
+{
+    for (const float top : {3.4028235E+38f, 1.0E+12f, 2.5E+13f}) {
+        auto s = pumpProject({{0, top, 40},
+                              {100, top * 0.9f, 55},
+                              {200, top * 0.8f, 68},
+                              {300, top * 0.7f, 75},
+                              {400, top * 0.6f, 72},
+                              {500, top * 0.5f, 60}});
+        DrawingSurface d(kWidth, kHeight);
+        PlotFrame f;
+        ASSERT_EQ(DrawPumpCurveGraph(d, f, *s), PumpGraphStatus::Drawn) << top;
+        const std::vector<QString> heads = textsAt(d.drawing(), 300);
+        ASSERT_GE(heads.size(), 2u) << top;
+        for (const QString& label : heads)
+            EXPECT_LE(label.size(), 12) << label.toStdString();
+        EXPECT_TRUE(std::any_of(heads.begin(), heads.end(), [](const QString& t) {
+            return t.contains(QLatin1String("E+"));
+        })) << top;
+        EXPECT_EQ(std::set<QString>(heads.begin(), heads.end()).size(), heads.size()) << top;
+    }
 }
 
 TEST(PumpSystemCurves, SystemCurveWidensTheHeadAxisOnly)

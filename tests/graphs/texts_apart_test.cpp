@@ -25,17 +25,7 @@ constexpr double kGap = 30 - 0.5; // two pixels, less rounding
 // axis titles), each with its box.
 std::vector<TextRect> textBoxes(const Drawing& d, const PlotFrame& f)
 {
-    std::vector<TextRect> boxes;
-    for (const Primitive* t : d.of(PrimitiveKind::Text)) {
-        // Across, the room the text takes on its line; down, its ink (a
-        // line's box holds empty leading under digits).
-        const QFontMetricsF m(screenFont(t->font));
-        const QRectF ink = m.tightBoundingRect(t->text);
-        const double baseline = t->y1 + m.ascent() * kTwipsPerPixel;
-        boxes.push_back({QRectF(QPointF(t->x1, baseline + ink.top() * kTwipsPerPixel),
-                                QPointF(t->x2, baseline + ink.bottom() * kTwipsPerPixel)),
-                         t->text});
-    }
+    std::vector<TextRect> boxes = DrawnTextBoxes(d);
     for (const Primitive* p : d.of(PrimitiveKind::Picture))
         if (p->x2 <= f.left)
             boxes.push_back({QRectF(QPointF(p->x1, p->y1), QPointF(p->x2, p->y2)), "(title)"});

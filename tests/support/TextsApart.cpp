@@ -12,6 +12,7 @@
 
 #include <QPrinter>
 
+#include "platform/DrawingSurface.h"
 #include "platform/PrinterPageDevice.h"
 #include "platform/RecordingPageDevice.h"
 
@@ -207,6 +208,20 @@ void ExpectTextsApart(const std::vector<TextRect>& texts, const std::vector<Text
                 << what << ": \"" << text.toStdString() << "\" and the page's \""
                 << other.text.toStdString() << "\"";
     }
+}
+
+std::vector<TextRect> DrawnTextBoxes(const Drawing& d)
+{
+    std::vector<TextRect> boxes;
+    for (const Primitive* t : d.of(PrimitiveKind::Text)) {
+        const QFontMetricsF m(screenFont(t->font));
+        const QRectF ink = m.tightBoundingRect(t->text);
+        const double baseline = t->y1 + m.ascent() * kTwipsPerPixel;
+        boxes.push_back({QRectF(QPointF(t->x1, baseline + ink.top() * kTwipsPerPixel),
+                                QPointF(t->x2, baseline + ink.bottom() * kTwipsPerPixel)),
+                         t->text});
+    }
+    return boxes;
 }
 
 std::vector<TextRect> PageTextBoxes(const std::vector<PageText>& texts)

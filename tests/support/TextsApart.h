@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Drawing.h"
 #include "platform/RecordingPageDevice.h"
 
 namespace vemora::test {
@@ -36,6 +37,10 @@ PaintedGraph ReadPaintedGraph(const PagePainting& painting);
 // of `axes` are less than `gap` apart; `what` names the graph.
 void ExpectTextsApart(const std::vector<TextRect>& texts, const std::vector<TextRect>& others,
                       const std::vector<QRectF>& axes, double gap, const std::string& what);
+
+// The texts of a drawing on screen (twips), each by the room it takes on its
+// line across and its ink down (a line's box holds empty leading under digits).
+std::vector<TextRect> DrawnTextBoxes(const Drawing& d);
 
 // The texts of a recorded page, each by its advance across and its ink down.
 std::vector<TextRect> PageTextBoxes(const std::vector<PageText>& texts);
