@@ -74,9 +74,9 @@ bool WriteRecord(AppContext& ctx, const std::string& path)
 }
 
 // The path the Save As dialog returned with its typed file name (after the
-// last '/', without blanks at its ends and before the extension the dialog
-// adds) trimmed; the folder stays as chosen. Nothing when no name is left:
-// blanks only, or the extension alone (" .kpj " would make a hidden file).
+// last '/') trimmed of blanks at its ends and before the extension the
+// dialog adds; the folder stays as chosen. Nothing when no name is left:
+// blanks only, or the extension alone (" .kpj " would be a hidden ".kpj").
 std::optional<std::string> WithNameTrimmed(const FileDialogRequest& req, const QString& chosen)
 {
     const qsizetype nameAt = chosen.lastIndexOf(QLatin1Char('/')) + 1;

@@ -167,10 +167,10 @@ bool frmLCC::ReadGrid(InputGrid grid, std::optional<QuietRead> quiet)
 // names, column 0 as the node number (its row where it is no number). The
 // rows after the node rows, and every node past the grid's rows, become
 // empty nodes (999999); of these only the rows a load shows again keep their
-// pipe data and type, so that the next save with no edit writes the same. A node row without its
-// elevation or accumulated length is refused, as it would be saved as a node at 0; so is one that
-// holds 999999 in both: the file would end the profile there and lose the
-// rows after it.
+// pipe data and type, so that the next save with no edit writes the same. A
+// node row without its elevation or accumulated length is refused, as it
+// would be saved as a node at 0; so is one that holds 999999 in both: the
+// file would end the profile there and lose the rows after it.
 bool frmLCC::ReadProfileInto(ProjectStore& s, QString* quiet)
 {
     FlexGrid* g = msgProfile;
