@@ -2,7 +2,9 @@
 
 #include <unistd.h>
 
+#include <QApplication>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <cerrno>
 
 #include "app/AppContext.h"
@@ -72,13 +74,14 @@ bool WriteRecord(AppContext& ctx, const std::string& path)
 }
 
 // The path the Save As dialog returned with its typed file name (after the
-// last '/', less the extension the dialog adds) without blanks at its ends;
-// the folder stays as chosen. Nothing when no name is left.
+// last '/') trimmed of blanks at its ends and before the extension the
+// dialog adds; the folder stays as chosen. Nothing when no name is left:
+// blanks only, or the extension alone (" .kpj " would be a hidden ".kpj").
 std::optional<std::string> WithNameTrimmed(const FileDialogRequest& req, const QString& chosen)
 {
     const qsizetype nameAt = chosen.lastIndexOf(QLatin1Char('/')) + 1;
     const QString suffix = DefaultSuffix(req);
-    QString name = chosen.mid(nameAt);
+    QString name = QString::fromStdString(TrimBlanks(chosen.mid(nameAt).toStdString()));
     const bool suffixed = !suffix.isEmpty() && name.endsWith(suffix);
     if (suffixed) name.chop(suffix.size());
     const std::string trimmed = TrimBlanks(name.toStdString());
@@ -113,6 +116,19 @@ std::optional<std::string> PathToSaveAt(AppContext& ctx, FileDialogRequest req)
             return std::nullopt;
         return trimmed;
     }
+}
+
+// Delete's question with the project's file on a second line, shortened in
+// the middle to the question's width when it is wider: three variants of
+// one project may share its name.
+QString DeleteQuestion(const AppContext& ctx)
+{
+    const QString question =
+        QStringLiteral("Are you sure you want to delete the current project ?");
+    const QFontMetrics metrics(QApplication::font("QMessageBox"));
+    return question + QLatin1Char('\n') +
+           metrics.elidedText(FileLabelText(ctx), Qt::ElideMiddle,
+                              metrics.horizontalAdvance(question));
 }
 
 } // namespace
@@ -214,8 +230,7 @@ bool DeleteProject(AppContext& ctx)
                 MsgIcon::None);
         return false;
     }
-    if (ctx.ui.msgBox(QStringLiteral("Are you sure you want to delete the current project ?"),
-                      MsgButtons::YesNo, MsgIcon::Question, Title,
+    if (ctx.ui.msgBox(DeleteQuestion(ctx), MsgButtons::YesNo, MsgIcon::Question, Title,
                       ctx.mainWindow().widget()) != MsgAnswer::Yes ||
         !MayDeleteProjectFile(ctx)) {
         ShowWorkingWindow(ctx, w);

@@ -167,10 +167,11 @@ bool frmLCC::ReadGrid(InputGrid grid, std::optional<QuietRead> quiet)
 // Profile: columns 1 to 6 by the whole-text rule, column 7 by the node type
 // names, column 0 as the node number (its row where it is no number). The
 // rows after the node rows, and every node past the grid's rows, become
-// empty nodes (999999). A node row without its elevation or accumulated
-// length is refused, as it would be saved as a node at 0; so is one that
-// holds 999999 in both: the file would end the profile there and lose the
-// rows after it.
+// empty nodes (999999); of these only the rows a load shows again keep their
+// pipe data and type, so that the next save with no edit writes the same. A
+// node row without its elevation or accumulated length is refused, as it
+// would be saved as a node at 0; so is one that holds 999999 in both: the
+// file would end the profile there and lose the rows after it.
 bool frmLCC::ReadProfileInto(ProjectStore& s, QString* quiet)
 {
     FlexGrid* g = msgProfile;
@@ -207,6 +208,7 @@ bool frmLCC::ReadProfileInto(ProjectStore& s, QString* quiet)
         }
     }
 
+    const int kept = std::min<int>(rows, ProfileRowsShown(count));
     Array1<int16_t, MaxNodes> number{};
     Array1<int16_t, MaxNodes> type{};
     std::array<Array1<float, MaxNodes>, ProfileNumberColumns.size()> columns{};
@@ -214,10 +216,10 @@ bool frmLCC::ReadProfileInto(ProjectStore& s, QString* quiet)
         const auto n = static_cast<size_t>(i);
         number[n] = static_cast<int16_t>(i);
         for (int c = 1; c <= ProfileNumberCount; ++c)
-            columns[static_cast<size_t>(c - 1)][n] = i <= rows ? value(i, c) : 0.0f;
+            columns[static_cast<size_t>(c - 1)][n] = i <= kept ? value(i, c) : 0.0f;
         if (i > count) columns[0][n] = columns[1][n] = UnusedNode;
     }
-    for (int i = 1; i <= rows; ++i) {
+    for (int i = 1; i <= kept; ++i) {
         const auto n = static_cast<size_t>(i);
         float label = 0;
         if (ReadNumberText(g->TextMatrix(i, 0), label) == NumberReading::Read &&

@@ -1,5 +1,7 @@
 #include "project/ProfileNodes.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "project/ProfileColumns.h"
@@ -27,8 +29,12 @@ bool IsEndOfProfileMark(float elevation, float accumulatedLength)
 
 int16_t ProfileNodeCount(const ProjectStore& store)
 {
-    const int count = NodesBeforeEndMark(store);
-    return static_cast<int16_t>(count < 2 ? 2 : count);
+    return ProfileRowsShown(NodesBeforeEndMark(store));
+}
+
+int16_t ProfileRowsShown(int nodes)
+{
+    return static_cast<int16_t>(std::clamp(nodes, 2, MaxNodes));
 }
 
 bool SameProfile(const ProjectRecord& a, const ProjectRecord& b)

@@ -160,12 +160,13 @@ void CopyStoreToRecord(const ProjectStore& s, ProjectRecord& rec)
         rec.StaffPackage[i] = s.StaffCost[i][1];
         rec.StaffTimePercent[i] = s.StaffCost[i][2];
     }
-    rec.OperatingEfficiency = s.OperatingEfficiency;
     // A gravity project buys no energy: its energy escalation is stored as 0.
     if (!IsPumping(s)) rec.EnergyEscalationRate = 0;
 
-    // A gravity project keeps the record's pumping fields as they were.
+    // A gravity project keeps the record's pumping fields as they were: its
+    // own file's or New's, whatever project the store's pump values came from.
     if (IsPumping(s)) {
+        rec.OperatingEfficiency = s.OperatingEfficiency;
         CopyPumpingNumbers(s, rec);
         CopyPumpCurve(s, rec);
         rec.PumpType = RecordText(TrimBlanks(s.PumpType), ProjectRecord::PumpTypeWidth);

@@ -14,8 +14,9 @@ void CopyRecordToStore(const ProjectRecord& rec, ProjectStore& store);
 // count that the profile grid's fill sets (ProfileNodeCount).
 void StoreFromRecord(const ProjectRecord& rec, ProjectStore& store);
 
-// The save's copy: store into record (pumping-only fields kept for gravity,
-// whose energy escalation is stored as 0).
+// The save's copy: store into record (pumping-only fields, the operating
+// efficiency among them, kept for gravity, whose energy escalation is stored
+// as 0).
 void CopyStoreToRecord(const ProjectStore& store, ProjectRecord& rec);
 
 // Writes the new-project defaults into store.ProjectRec (not into the store).

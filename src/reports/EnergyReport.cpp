@@ -3,7 +3,6 @@
 // the number of summer months, on one page.
 #include "app/AppContext.h"
 #include "app/InputSnapshot.h"
-#include "engine/NumberFormat.h"
 #include "pages/PageFrames.h"
 #include "platform/ReportPrinter.h"
 #include "reports/ReportTexts.h"
@@ -43,7 +42,7 @@ void PrintPatternRow(ReportPrinter& p, const char* season, const Array1<int16_t,
 void PrintRates(const InputSnapshot& in, const QString& symbol, ReportPrinter& p)
 {
     auto rate = [&](const QString& field) {
-        return symbol + FormattedField(field, FormatFixed, 2) + QStringLiteral("/kW");
+        return symbol + TariffField(field) + QStringLiteral("/kW");
     };
     p.Print({{7, "Peak rate:"},
              {30, rate(in.Text(InputBox::txtSPeak))},

@@ -68,8 +68,7 @@ void PrintOperational(const InputSnapshot& in, const QString& symbol, ReportPrin
 
 void PrintRates(AppContext& ctx, const InputSnapshot& in, const QString& symbol, ReportPrinter& p)
 {
-    const QString tariff =
-        FormattedField(in.Text(InputBox::txtWaterSales), FormatFixed, 2).trimmed();
+    const QString tariff = TariffField(in.Text(InputBox::txtWaterSales)).trimmed();
     p.setFontBold(true);
     p.Print({{7, "Rates"}, {52, "Income"}});
     p.setFontBold(false);

@@ -1,6 +1,7 @@
 #include "reports/ReportTexts.h"
 
 #include "app/AppContext.h"
+#include "engine/NumberFormat.h"
 #include "project/Currency.h"
 #include "project/StrictNumber.h"
 
@@ -32,6 +33,17 @@ QString FormattedField(const QString& text, std::string (*format)(double, int), 
 {
     double value = 0;
     return ReadField(text, value) ? QString::fromStdString(format(value, decimals)) : text;
+}
+
+QString TariffField(const QString& text)
+{
+    float stored = 0;
+    if (ReadNumber(text.toStdString(), stored) != NumberReading::Read) return text;
+    const std::string twoDecimals = FormatFixed(stored, 2);
+    float back = 0;
+    if (ReadNumber(twoDecimals, back) == NumberReading::Read && back == stored)
+        return QString::fromStdString(twoDecimals);
+    return QString::fromStdString(ShownNumber(stored));
 }
 
 } // namespace vemora

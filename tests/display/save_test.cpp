@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
@@ -243,6 +244,50 @@ TEST_F(SaveTest, ADeleteOfAFileAnotherProgramChangedAsksFirst)
     file.close();
     deleteAnswering("&Yes");
     EXPECT_FALSE(QFile::exists(path));
+}
+
+// Delete's question names the file on a second line: whole when it is no
+// wider than the question, else shortened in the middle to that width, in
+// the message box's own font. No keeps the file.
+TEST_F(SaveTest, DeleteNamesTheFileShortenedInTheMiddleWhenLong)
+{
+    const QString question = "Are you sure you want to delete the current project ?";
+    StartUp();
+    for (const QString& name : {QStringLiteral("Main"), QString(90, QLatin1Char('v')) + " 3"}) {
+        const QString path = GravityFile(name);
+        OpenThroughMenu(path);
+        ASSERT_TRUE(WaitShown(Input()));
+        QString shown;
+        int widest = 0, secondWidth = 0;
+        ModalScript script;
+        script.then("Delete's question", MessageBox(question), [&](QWidget* w) {
+            auto* label = w->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            shown = static_cast<QMessageBox*>(w)->text();
+            const QStringList lines = shown.split('\n');
+            if (label && lines.size() == 2) {
+                widest = label->fontMetrics().horizontalAdvance(lines[0]);
+                secondWidth = label->fontMetrics().horizontalAdvance(lines[1]);
+            }
+            ClickButton("&No")(w);
+        });
+        Run(script, [&] { ChooseMenu(main_->mnuFile, main_->mnuDelete); });
+        ExpectNoModalLeft();
+        EXPECT_TRUE(QFile::exists(path));
+        const QStringList lines = shown.split('\n');
+        ASSERT_EQ(lines.size(), 2) << shown.toStdString();
+        EXPECT_EQ(lines[0], question);
+        EXPECT_LE(secondWidth, widest);
+        if (name.size() < 10) {
+            EXPECT_EQ(lines[1], path);
+            continue;
+        }
+        const qsizetype cut = lines[1].indexOf(QChar(0x2026));
+        ASSERT_GT(cut, 0) << lines[1].toStdString();
+        EXPECT_TRUE(path.startsWith(lines[1].left(cut)));
+        EXPECT_TRUE(path.endsWith(lines[1].mid(cut + 1)));
+        EXPECT_TRUE(lines[1].endsWith(" 3.kpj")) << lines[1].toStdString();
+        EXPECT_GT(secondWidth, widest * 3 / 4);
+    }
 }
 
 // The laying panel's Cancel gives back what it showed when it opened: the
@@ -647,13 +692,17 @@ TEST_F(SaveTest, AFileWhoseNameEndsInABlankIsTheFileSaved)
     EXPECT_EQ(QString::fromStdString(ctx.store.ProjectFilePath), plain);
     EXPECT_FALSE(QFile::exists(blank));
 
-    // A name of blanks only (the dialog makes it "   .kpj") is no name.
+    // A name of blanks only (the dialog makes it "   .kpj") is no name, nor
+    // is the extension alone between blanks (no hidden ".kpj").
     ModalScript blanks;
     blanks.then("the save dialog", FileDialog(), ChooseFile(QStringLiteral("   ")))
         .then("the refusal", MessageBox("Enter a name for the project file."), ClickButton("OK"))
-        .then("the save dialog again", FileDialog(), ClickButton("Cancel"));
+        .then("the save dialog again", FileDialog(), ChooseFile(QStringLiteral(" .kpj ")))
+        .then("the refusal of the extension alone",
+              MessageBox("Enter a name for the project file."), ClickButton("OK"))
+        .then("the save dialog once more", FileDialog(), ClickButton("Cancel"));
     Run(blanks, [&] { ChooseMenu(main_->mnuFile, main_->mnuSaveAs); });
-    EXPECT_EQ(QDir(ProjectsFolder()).entryList(QDir::Files), QStringList{"x.kpj"});
+    EXPECT_EQ(QDir(ProjectsFolder()).entryList(QDir::Files | QDir::Hidden), QStringList{"x.kpj"});
     ExpectNoModalLeft();
 }
 

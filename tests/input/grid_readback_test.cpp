@@ -148,7 +148,8 @@ TEST_F(GridReadBackTest, EmptyLastRowsEndTheProfileAndTheEndMarkIsRefused)
     EXPECT_EQ(s.NodeCount, 2);
     EXPECT_EQ(s.NodeElevation[3], UnusedNode);
     EXPECT_EQ(s.NodeAccumulatedLength[5], UnusedNode);
-    EXPECT_EQ(s.PipeDiameter[5], 300.0f);
+    EXPECT_EQ(s.PipeDiameter[2], 300.0f);
+    EXPECT_EQ(s.PipeDiameter[3], 0.0f); // past the rows a load shows
     w->FillProfileGrid();
     EXPECT_EQ(g->Rows(), 3);
 

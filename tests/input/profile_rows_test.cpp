@@ -112,10 +112,11 @@ TEST_F(ProfileRowsTest, AppendTakesThePipeOfTheLastRow)
     EXPECT_EQ(Cell(4, 6), "0.5");
     EXPECT_EQ(Cell(4, 7), QString::fromStdString(NodeTypeNames(0)));
     EXPECT_EQ(g->RowHeight(4), g->RowHeight(3));
-    // Until its elevation or length is typed, the row ends the profile.
+    // Until its elevation or length is typed, the row ends the profile and
+    // keeps nothing in the store, as a load would show it.
     EXPECT_EQ(ctx.store.NodeCount, 3);
     EXPECT_EQ(ctx.store.NodeElevation[4], UnusedNode);
-    EXPECT_EQ(ctx.store.PipeDiameter[4], 450.0f);
+    EXPECT_EQ(ctx.store.PipeDiameter[4], 0.0f);
 }
 
 TEST_F(ProfileRowsTest, InsertAtRowThreeOfFive)

@@ -141,5 +141,52 @@ TEST_F(EnergyReportTest, RatesInDollarsWithTwoDecimals)
     EXPECT_TRUE(all.contains("Number of summer months - " + w->lblSummer->text() + " months"));
 }
 
+// A tariff typed in a box and the figure both pages print of it: two
+// decimals where they give back the value the save stores, else the digits
+// that value needs, as the box shows it.
+struct TypedTariff
+{
+    const char* typed;
+    const char* printed;
+};
+
+void PrintTo(const TypedTariff& t, std::ostream* os)
+{
+    *os << t.typed;
+}
+
+class TariffFigureTest : public EnergyReportTest, public ::testing::WithParamInterface<TypedTariff>
+{
+};
+
+TEST_P(TariffFigureTest, PagesPrintTheValueTheSaveStores)
+{
+    ctx.store.CurrencyCode = 1;
+    ctx.store.UnitSystem = 1;
+    Show();
+    const QString typed = QString::fromLatin1(GetParam().typed);
+    const QString printed = "$" + QString::fromLatin1(GetParam().printed);
+    w->txtWaterSales->setText(typed);
+    w->txtSOffpeak->setText(typed);
+    w->txtWStandard->setText(" " + typed);
+    const QStringList energy = Lines(Print(PrintEnergyData)[0]);
+    EXPECT_TRUE(energy.join("\n").contains("Off-peak rate: " + printed + "/kW"))
+        << energy.join("\n").toStdString();
+    const QStringList standard = energy.filter("Standard rate:");
+    ASSERT_EQ(standard.size(), 1);
+    EXPECT_TRUE(standard[0].endsWith(" " + printed + "/kW")) << standard[0].toStdString();
+    const QString rates = Lines(Print(PrintRatesAndSales)[0]).join("\n");
+    EXPECT_TRUE(rates.contains("Current water sales unit tariff - " + printed +
+                               w->comWaterSalesUnits->currentText()))
+        << rates.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Typed, TariffFigureTest,
+    ::testing::Values(TypedTariff{"2", "2.00"}, TypedTariff{"0.35", "0.35"},
+                      TypedTariff{"1234.5", "1234.50"}, TypedTariff{"0.0062", "0.0062"},
+                      TypedTariff{"0.081", "0.081"}, TypedTariff{"0.074", "0.074"},
+                      TypedTariff{"0.123456789", "0.12345679"}, TypedTariff{"1e-20", "1E-20"}));
+
 } // namespace
 } // namespace vemora::test

@@ -83,7 +83,7 @@ TEST(RecordStore, GravitySaveAfterPumpingLoadKeepsThePumpingBytes)
     store.PumpCurve[1][1] = 1;
     store.CurveFlowUnit = 0;
     store.SummerHourPeriod[5] = 2;
-    store.OperatingEfficiency = 55; // saved for both system types
+    store.OperatingEfficiency = 55;
     CopyStoreToRecord(store, store.ProjectRec);
     ASSERT_EQ(WriteProjectFile(gravityFile, store.ProjectRec, number), FileStatus::Ok);
 
@@ -91,9 +91,7 @@ TEST(RecordStore, GravitySaveAfterPumpingLoadKeepsThePumpingBytes)
     const std::string gravity = test::ReadBytes(gravityFile);
     ASSERT_EQ(gravity.size(), 16650u);
     EXPECT_EQ(gravity[0], 0);
-    EXPECT_EQ(gravity.substr(15318, 15394 - 15318), pumping.substr(15318, 15394 - 15318));
-    EXPECT_EQ(gravity.substr(15418), pumping.substr(15418));
-    EXPECT_NE(gravity.substr(15394, 4), pumping.substr(15394, 4));
+    EXPECT_EQ(gravity.substr(15318), pumping.substr(15318));
     EXPECT_EQ(gravity.substr(15220, 4), pumping.substr(15220, 4)); // ReservedValue
 }
 

@@ -9,7 +9,8 @@ namespace {
 // brings it into view, so that the next keys fill it. The profile's nodes
 // are its rows up to the last that holds an elevation or a length: a save
 // stops, on its cell, at such a row that lacks either (a lone full stop is
-// nothing); the empty rows after them end the profile.
+// nothing); the empty rows after them end the profile, saved as the next
+// save with no edit saves them.
 TEST_F(ResultsFollowInputTest, AddedRowIsCurrentAndEveryNodeRowNeedsBothValues)
 {
     const auto typeAtFocus = [](const char* text) {
@@ -53,6 +54,9 @@ TEST_F(ResultsFollowInputTest, AddedRowIsCurrentAndEveryNodeRowNeedsBothValues)
         if (!c.refused) {
             EXPECT_EQ(ui.messages.size(), said);
             EXPECT_EQ(NodesBeforeEndMark(ctx.store), c.saved);
+            const QByteArray saved = Bytes(file);
+            main_->mnuSave->trigger(); // no edit since: no byte changes
+            EXPECT_EQ(Bytes(file), saved);
             continue;
         }
         EXPECT_EQ(ui.lastMessage(), QStringLiteral("Enter the %1 of the profile !").arg(c.refused));

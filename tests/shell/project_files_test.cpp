@@ -266,7 +266,8 @@ TEST_F(ProjectFilesTest, DeleteAsksAndOnlyYesDeletes)
     HideWorkingWindow(ctx, w);
     scripted.answers.push_back(MsgAnswer::No);
     EXPECT_FALSE(DeleteProject(ctx));
-    EXPECT_EQ(scripted.lastMessage(), "Are you sure you want to delete the current project ?");
+    EXPECT_EQ(scripted.lastMessage(),
+              "Are you sure you want to delete the current project ?\n" + path("p.kpj"));
     EXPECT_TRUE(QFile::exists(path("p.kpj")));
     EXPECT_FALSE(w->isHidden());
 
@@ -301,7 +302,8 @@ TEST_F(ProjectFilesTest, DeleteRefusesOnlyEditsPending)
     w->txtBRWL->setText(QStringLiteral("40"));
     scripted.answers.push_back(MsgAnswer::No);
     EXPECT_FALSE(DeleteProject(ctx));
-    EXPECT_EQ(scripted.lastMessage(), "Are you sure you want to delete the current project ?");
+    EXPECT_EQ(scripted.lastMessage(),
+              "Are you sure you want to delete the current project ?\n" + path("p.kpj"));
 
     w->txtBRWL->setText(QStringLiteral("41"));
     w->sscViewProfile->click(); // saves; no profile view is installed here

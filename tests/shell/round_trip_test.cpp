@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "ProjectFilesFixture.h"
+#include "app/InputFields.h"
 #include "engine/EngineProjects.h"
 #include "project/ProfileNodes.h"
 #include "project/ProjectFile.h"
@@ -237,8 +238,6 @@ class RoundTripTest : public ProjectFilesTest
     ProjectRecord RecordFor(ProjectStore& project)
     {
         project.LayingCost[14] = 0; // no row holds it: every save writes 0 there
-        // A gravity load keeps the store's pump values, and the save writes them.
-        if (!IsPumping(project)) project.OperatingEfficiency = ctx.store.OperatingEfficiency;
         return RecordOf(project);
     }
 
@@ -380,6 +379,64 @@ INSTANTIATE_TEST_SUITE_P(
                       FileTexts{"OneLineBoxes", "Route", "Dam\t2", "A.\r\nEngineer", "Type\tX\r\nY",
                                 "Two\tpumps\r\nin\rparallel\n"}),
     [](const ::testing::TestParamInfo<FileTexts>& info) { return std::string(info.param.what); });
+
+// Every field a project's type hides from the window (its boxes and unit
+// lists, which the save does not read) holds another value in a project of
+// the other type opened before it: a save with no edit still writes the
+// project's own file back byte for byte. The parameter: the project saved is
+// a gravity one.
+class HiddenFieldsTest : public RoundTripTest, public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(HiddenFieldsTest, ASaveAfterAProjectOfTheOtherTypeKeepsItsOwnFile)
+{
+    const bool gravity = GetParam();
+    const auto make = [](bool g) {
+        return g ? GravityProject(120, 40, {{120, 0}, {40, 1000}})
+                 : PumpingProject(0, 50, {{0, 0}, {45, 1000}});
+    };
+    auto own = make(gravity);
+    const ProjectRecord ownRecord = RecordFor(*own);
+    // Every field of the record, as a pumping load reads them all.
+    ProjectStore held;
+    ProjectRecord asPumping = ownRecord;
+    asPumping.SystemType = PipelineSystem::Pumping;
+    CopyRecordToStore(asPumping, held);
+
+    auto other = make(!gravity);
+    int hidden = 0;
+    for (const FieldBox& b : EveryBox()) {
+        const InputField& f = *b.field;
+        if (CopiedBySave(f.use, gravity, true)) continue;
+        ++hidden;
+        const auto k = static_cast<size_t>(b.index + 1);
+        if (f.curveRow)
+            other->PumpCurve[f.curveRow][k] = held.PumpCurve[f.curveRow][k] + 1.5f;
+        else if (f.number)
+            (*other).*f.number = held.*f.number + 1.5f;
+        else
+            (*other).*f.text = TrimBlanks(held.*f.text) + "Other";
+    }
+    for (const UnitListRow& list : EveryUnitList())
+        if (!CopiedBySave(list.use, gravity, true))
+            (*other).*list.unit->code =
+                static_cast<int16_t>((held.*list.unit->code + 1) % list.unit->entries->Count());
+    EXPECT_GE(hidden, 3);
+
+    int64_t number = 0;
+    ASSERT_EQ(WriteProjectFile(path("other.kpj").toStdString(), RecordFor(*other), number),
+              FileStatus::Ok);
+    scripted.files.push_back(path("other.kpj"));
+    OpenProject(ctx);
+    ASSERT_EQ(ctx.store.ProjectFilePath, path("other.kpj").toStdString());
+    ExpectRecordComesBack(ownRecord, gravity ? "gravity after pumping" : "pumping after gravity");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothWaysRound, HiddenFieldsTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "Gravity" : "Pumping");
+                         });
 
 TEST_F(RoundTripTest, RandomProjectsComeBackByteForByte)
 {
