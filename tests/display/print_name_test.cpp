@@ -89,14 +89,17 @@ TEST_P(PrintNameTest, PrintIsRefusedWithTheReasonAndTheDialogStaysOpen)
 {
     const NameCase& c = GetParam();
     const bool planted = c.ground == Ground::PlantedLinkTyped;
-    if (const std::string why = CannotActAsOtherUser(); planted && !why.empty()) GTEST_SKIP() << why;
+    if (const std::string why = CannotActAsOtherUser(); planted && !why.empty())
+        GTEST_SKIP() << why;
     OpenGround ground;
     const std::string link = ground.File("sticky/sub/x.pdf");
     const std::string target = ground.File("other/made.pdf");
     if (planted) {
         ASSERT_TRUE(RunIn(ground.Path(), "mkdir -m 1777 sticky; mkdir other", false));
-        ASSERT_TRUE(RunIn(ground.Path(), "mkdir sticky/sub; ln -s ../../other/made.pdf "
-                                         "sticky/sub/x.pdf", true));
+        ASSERT_TRUE(RunIn(ground.Path(),
+                          "mkdir sticky/sub; ln -s ../../other/made.pdf "
+                          "sticky/sub/x.pdf",
+                          true));
     }
     StartUp();
     const std::string fifo = planted ? std::string() : ProjectPdfPath(ctx).toStdString();
