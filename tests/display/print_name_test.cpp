@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <atomic>
 #include <condition_variable>
+#include <filesystem>
 #include <mutex>
 #include <thread>
 
@@ -23,72 +24,50 @@ namespace vemora::test {
 namespace {
 
 // Opens the pipe `fifo` for reading once the time limit has passed (a
-// writer waiting to open it then goes on); nothing without a pipe.
+// writer waiting to open it then goes on), unless it is ended first.
 class PipeWatchdog
 {
   public:
     explicit PipeWatchdog(std::string fifo)
+        : thread_([this, fifo](std::stop_token stop) {
+              std::mutex mutex;
+              std::unique_lock lock(mutex);
+              std::condition_variable_any().wait_for(
+                  lock, stop, std::chrono::milliseconds(WaitLimitMs()), [] { return false; });
+              if (stop.stop_requested() || fifo.empty()) return;
+              reader_ = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+              fired_ = true;
+          })
     {
-        if (fifo.empty()) return;
-        thread_ = std::thread([this, fifo] {
-            std::unique_lock lock(mutex_);
-            const auto limit = std::chrono::milliseconds(WaitLimitMs());
-            if (ended_.wait_for(lock, limit, [this] { return stop_; })) return;
-            reader_ = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-            fired_ = true;
-        });
     }
     ~PipeWatchdog()
     {
-        if (!thread_.joinable()) return;
-        {
-            std::lock_guard lock(mutex_);
-            stop_ = true;
-        }
-        ended_.notify_all();
+        thread_.request_stop();
         thread_.join();
         if (reader_ >= 0) ::close(reader_);
     }
     bool Fired() const { return fired_; }
 
   private:
-    std::mutex mutex_;
-    std::condition_variable ended_;
-    bool stop_ = false;
     std::atomic<bool> fired_ = false;
-    int reader_ = -1;
-    std::thread thread_;
+    std::atomic<int> reader_ = -1;
+    std::jthread thread_; // last: it starts once the members above are made
 };
-
-enum class Ground { PipeAtOfferedName, PlantedLinkTyped };
 
 struct NameCase
 {
     const char* name;
-    Ground ground;
+    bool planted; // a planted link typed, or else a pipe at the offered name
     Press press;
 };
-void PrintTo(const NameCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 class PrintNameTest : public DisplayTest, public ::testing::WithParamInterface<NameCase>
 {
 };
 
-bool IsOfType(const std::string& path, mode_t type)
-{
-    struct stat info
-    {
-    };
-    return ::lstat(path.c_str(), &info) == 0 && (info.st_mode & S_IFMT) == type;
-}
-
 TEST_P(PrintNameTest, PrintIsRefusedWithTheReasonAndTheDialogStaysOpen)
 {
-    const NameCase& c = GetParam();
-    const bool planted = c.ground == Ground::PlantedLinkTyped;
+    const auto [name, planted, press] = GetParam();
     if (const std::string why = CannotActAsOtherUser(); planted && !why.empty())
         GTEST_SKIP() << why;
     OpenGround ground;
@@ -118,7 +97,7 @@ TEST_P(PrintNameTest, PrintIsRefusedWithTheReasonAndTheDialogStaysOpen)
                   Click(print->sscPrint);
               })
         .then("the print dialog", PrintDialog(),
-              PrintToPdf(planted ? QString::fromStdString(link) : QString(), nullptr, c.press))
+              PrintToPdf(planted ? QString::fromStdString(link) : QString(), nullptr, press))
         .then("the refusal",
               MessageBox(planted ? NameLinkReason() : "The name is not an ordinary file."),
               ClickButton("OK"))
@@ -128,21 +107,23 @@ TEST_P(PrintNameTest, PrintIsRefusedWithTheReasonAndTheDialogStaysOpen)
     Run(script, [&] { ChooseMenu(main_->mnuFile, main_->mnuPrint); });
 
     EXPECT_FALSE(watchdog.Fired()) << "the program waited at the pipe until the watchdog opened it";
+    namespace fs = std::filesystem;
     if (planted) {
-        EXPECT_TRUE(IsOfType(link, S_IFLNK));
-        EXPECT_NE(::access(target.c_str(), F_OK), 0) << "a file was made at the link's target";
+        EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link)));
+        EXPECT_FALSE(fs::exists(fs::symlink_status(target))) << "a file was made at the target";
     } else {
-        EXPECT_TRUE(IsOfType(fifo, S_IFIFO));
+        EXPECT_TRUE(fs::is_fifo(fs::symlink_status(fifo)));
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    , PrintNameTest,
-    ::testing::Values(NameCase{"PipeClicked", Ground::PipeAtOfferedName, Press::Click},
-                      NameCase{"PipeByEnter", Ground::PipeAtOfferedName, Press::Enter},
-                      NameCase{"PipeBySpace", Ground::PipeAtOfferedName, Press::Space},
-                      NameCase{"PlantedLinkClicked", Ground::PlantedLinkTyped, Press::Click}),
-    [](const ::testing::TestParamInfo<NameCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(, PrintNameTest,
+                         ::testing::Values(NameCase{"PipeClicked", false, Press::Click},
+                                           NameCase{"PipeByEnter", false, Press::Enter},
+                                           NameCase{"PipeBySpace", false, Press::Space},
+                                           NameCase{"PlantedLinkClicked", true, Press::Click}),
+                         [](const ::testing::TestParamInfo<NameCase>& info) {
+                             return info.param.name;
+                         });
 
 } // namespace
 } // namespace vemora::test
