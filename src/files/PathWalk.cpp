@@ -275,6 +275,23 @@ std::string OpenFailureReason(const WalkedPath& where, int error, FileUse use)
     return SystemErrorReason(error, use);
 }
 
+bool MayOpenByName(const std::string& path, std::string& why)
+{
+    WalkedPath walked;
+    std::string walkWhy;
+    if (!WalkPath(path, walked, walkWhy, FileUse::Write)) {
+        if (walkWhy != PlantedLinkReason() && walkWhy != PlantedFolderLinkReason()) return true;
+        return Refused(why, walkWhy);
+    }
+    struct stat info
+    {
+    };
+    if (::fstatat(walked.folder.Get(), walked.name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 ||
+        S_ISREG(info.st_mode) || S_ISDIR(info.st_mode))
+        return true;
+    return Refused(why, NotAFileReason(info.st_mode));
+}
+
 bool DeleteFile(const std::string& path, std::string& why)
 {
     WalkedPath walked;

@@ -102,6 +102,15 @@ bool WalkPath(const std::string& path, WalkedPath& out, std::string& why, FileUs
 // at all, by NotAFileReason; any other by the system's reason for `use`.
 std::string OpenFailureReason(const WalkedPath& where, int error, FileUse use);
 
+// Whether a program that opens `path` by its name for writing (following
+// every link, and waiting for a reader at a pipe) may be let do so: the path
+// is walked and its file looked at, never opened. False, with `why`, for a
+// link that another user planted on the way (the walk's reason) and for a
+// pipe, socket or device at the name (NotAFileReason); true for any other
+// name, a folder or one the walk cannot reach included, which that program
+// answers itself.
+bool MayOpenByName(const std::string& path, std::string& why);
+
 // Removes the file `path` names; a link at its name (one of the user's own)
 // is removed itself, as unlink does. A pipe, socket, device or folder at
 // the name stays (NotAFileReason). A missing file is named as the file, any

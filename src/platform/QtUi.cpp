@@ -2,14 +2,18 @@
 
 #include <algorithm>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPageSetupDialog>
@@ -17,7 +21,9 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QStyle>
+#include <QTimer>
 
+#include "files/PathWalk.h"
 #include "platform/HelpWindow.h"
 
 namespace vemora {
@@ -199,6 +205,34 @@ class PageRangeHider : public QObject
     }
 };
 
+// When Print is pressed with a file name, Qt's dialog tests the name by
+// opening it for appending, from the current folder: it would wait for ever
+// at a pipe, and make a file wherever a planted link leads. The button box
+// says which button was pressed before it says the dialog is accepted, so the
+// name is walked first, without opening it; a name refused is answered with
+// its reason, and the acceptance that follows is held back: the dialog stays
+// open and Qt's test never runs.
+void RefuseNamesNotToOpen(QPrintDialog& dialog, Ui& ui)
+{
+    auto* buttons = dialog.findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
+    auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+    if (!buttons || !name) return;
+    QWidget* parent = &dialog;
+    QObject::connect(
+        buttons, &QDialogButtonBox::clicked, parent,
+        [&ui, parent, buttons, name](QAbstractButton* b) {
+            if (buttons->buttonRole(b) != QDialogButtonBox::AcceptRole || !name->isEnabled())
+                return;
+            const QString path = QDir::current().absoluteFilePath(name->text());
+            std::string why;
+            if (MayOpenByName(QFile::encodeName(path).toStdString(), why)) return;
+            ui.msgBox(QString::fromStdString(why), MsgButtons::OK, MsgIcon::Exclamation,
+                      QStringLiteral("Print Error !"), parent);
+            buttons->blockSignals(true);
+            QTimer::singleShot(0, buttons, [buttons] { buttons->blockSignals(false); });
+        });
+}
+
 } // namespace
 
 bool QtUi::printDialog(QPrinter& printer, QWidget* parent)
@@ -212,6 +246,7 @@ bool QtUi::printDialog(QPrinter& printer, QWidget* parent)
     dlg.setOption(QAbstractPrintDialog::PrintToFile, true);
     PageRangeHider hider;
     dlg.installEventFilter(&hider);
+    RefuseNamesNotToOpen(dlg, *this);
     printer.setPrintRange(QPrinter::AllPages);
     return dlg.exec() == QDialog::Accepted;
 }

@@ -189,9 +189,9 @@ ModalScript::Act ClickButton(const QString& text)
     };
 }
 
-ModalScript::Act PrintToPdf(const QString& path, PrintDialogSeen* seen)
+ModalScript::Act PrintToPdf(const QString& path, PrintDialogSeen* seen, Press press)
 {
-    return [path, seen](QWidget* w) {
+    return [path, seen, press](QWidget* w) {
         auto* printers = w->findChild<QComboBox*>(QStringLiteral("printers"));
         auto* file = w->findChild<QLineEdit*>(QStringLiteral("filename"));
         if (!printers || !file) {
@@ -214,7 +214,15 @@ ModalScript::Act PrintToPdf(const QString& path, PrintDialogSeen* seen)
             ADD_FAILURE() << "the print dialog has no Print button";
             return;
         }
-        click(print);
+        if (press == Press::Enter) {
+            file->setFocus(Qt::OtherFocusReason);
+            QTest::keyClick(file, Qt::Key_Return);
+        } else if (press == Press::Space) {
+            print->setFocus(Qt::OtherFocusReason);
+            QTest::keyClick(print, Qt::Key_Space);
+        } else {
+            click(print);
+        }
     };
 }
 

@@ -83,10 +83,14 @@ struct PrintDialogSeen
     // ("Pages from ... to ...", "Pages"), by their object names.
     QStringList pageRange;
 };
+// How a button is pressed: a click, Enter in the file name box (the dialog's
+// default button), or Space on the button.
+enum class Press { Click, Enter, Space };
 // In the print dialog: chooses "Print to File (PDF)", types the file name
 // (kept as it is when empty) and presses Print; `seen` receives what the
 // dialog showed first.
-ModalScript::Act PrintToPdf(const QString& path = QString(), PrintDialogSeen* seen = nullptr);
+ModalScript::Act PrintToPdf(const QString& path = QString(), PrintDialogSeen* seen = nullptr,
+                            Press press = Press::Click);
 // In the file dialog: types the file's path and presses Open (or Save).
 ModalScript::Act ChooseFile(const QString& path);
 
