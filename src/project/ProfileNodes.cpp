@@ -1,7 +1,6 @@
 #include "project/ProfileNodes.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 
 #include "project/ProfileColumns.h"
