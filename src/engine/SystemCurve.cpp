@@ -6,17 +6,6 @@
 #include "engine/EngineMath.h"
 
 namespace vemora {
-namespace {
-
-// Lift that brings the lowest pressure head (a 4-byte real) up to the limit.
-double MinimumPressureLift(double lowestHead)
-{
-    const float m = ToFloat(lowestHead);
-    return m < PressureHeadLimit ? static_cast<double>(PressureHeadLimit - m) : 0.0;
-}
-
-} // namespace
-
 void LowerEnvelope::Build(const std::vector<double>& slope, const std::vector<double>& intercept)
 {
     a_.clear();
@@ -90,20 +79,6 @@ void SystemCurve::Build(const PipeModel& m, const std::vector<double>& c, float 
     startLevel_ = startLevel;
     endLevel_ = endLevel;
     pressure_.Build(slope, intercept);
-}
-
-float SystemHeadByNodes(const PipeModel& m, const std::vector<double>& c, float startLevel,
-                        float endLevel, float flow)
-{
-    const double x = static_cast<double>(flow) * flow;
-    std::vector<double> level(m.n + 1);
-    level[m.n] = endLevel;
-    for (int k = m.n - 1; k >= 1; --k)
-        level[k] = level[k + 1] + c[k] * x;
-    double lowest = PressureHeadLimit;
-    for (int k = 1; k <= m.n; ++k)
-        lowest = std::min(lowest, level[k] - m.z[k]);
-    return ToFloat(level[1] + MinimumPressureLift(lowest) - startLevel);
 }
 
 } // namespace vemora
