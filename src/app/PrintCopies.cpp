@@ -37,24 +37,23 @@ std::unique_ptr<QPrinter> NewProjectPrinter(const AppContext& ctx)
     return printer;
 }
 
-PrintOutcome PrintCopies(AppContext& ctx, const PrintJob& job)
+void PrintCopies(AppContext& ctx, const PrintJob& job)
 {
     const std::unique_ptr<QPrinter> chosen = NewProjectPrinter(ctx);
     QPrinter& printer = *chosen;
-    if (!ctx.ui.printDialog(printer, ctx.mainWindow().widget())) return PrintOutcome::Cancelled;
+    if (!ctx.ui.printDialog(printer, ctx.mainWindow().widget())) return;
     const int copies = PrinterPageDevice::takeCopies(printer);
     PrinterPageDevice device(printer);
-    return PrintCopiesOn(ctx, device, copies, job);
+    PrintCopiesOn(ctx, device, copies, job);
 }
 
-PrintOutcome PrintRedrawnView(AppContext& ctx, const std::function<bool()>& redraw,
-                              const std::function<PrintJob()>& job)
+void PrintRedrawnView(AppContext& ctx, const std::function<bool()>& redraw,
+                      const std::function<PrintJob()>& job)
 {
-    if (!redraw()) return PrintOutcome::NotDrawn;
-    return PrintCopies(ctx, job());
+    if (redraw()) PrintCopies(ctx, job());
 }
 
-PrintOutcome PrintCopiesOn(AppContext& ctx, PageDevice& device, int copies, const PrintJob& job)
+void PrintCopiesOn(AppContext& ctx, PageDevice& device, int copies, const PrintJob& job)
 {
     if (!job.header) TakeInputOnScreen(ctx);
     PageRun run{job.header ? *job.header : HeaderTextsOf(ctx.store)};
@@ -82,16 +81,13 @@ PrintOutcome PrintCopiesOn(AppContext& ctx, PageDevice& device, int copies, cons
         ctx.ui.msgBox(QStringLiteral("Could not print %1. %2").arg(job.what, detail),
                       MsgButtons::OK, MsgIcon::Exclamation, QStringLiteral("Print Error !"),
                       parent);
-        return PrintOutcome::Failed;
+        return;
     }
-    if (!job.page) {
+    if (!job.page)
         ctx.ui.msgBox(
             QStringLiteral("The printed page of %1 is not available yet: nothing was printed.")
                 .arg(job.what),
             MsgButtons::OK, MsgIcon::Information, QStringLiteral("Vemora"), parent);
-        return PrintOutcome::NotAvailable;
-    }
-    return PrintOutcome::Printed;
 }
 
 } // namespace vemora

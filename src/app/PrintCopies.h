@@ -35,8 +35,6 @@ struct PrintJob
     std::optional<PageHeaderTexts> header = std::nullopt;
 };
 
-enum class PrintOutcome { Printed, Cancelled, Failed, NotAvailable, NotDrawn };
-
 // The PDF file a print offers where no printer queue exists: the project's
 // file name with ".pdf" in its folder, or for a project never saved its name
 // in the Projects folder.
@@ -48,15 +46,15 @@ std::unique_ptr<QPrinter> NewProjectPrinter(const AppContext& ctx);
 
 // Shows the printer dialog through the UI service; a cancel ends quietly.
 // Then prints the copies chosen (PrintCopiesOn) on the chosen printer.
-PrintOutcome PrintCopies(AppContext& ctx, const PrintJob& job);
+void PrintCopies(AppContext& ctx, const PrintJob& job);
 
 // The print button of a view that draws what is chosen on it: the view is
 // drawn again from its choice first (`redraw` says whether it drew), so that
 // the page shows what the screen shows; a drawing the view refused (its
 // message said why) prints nothing, not the picture of an earlier choice.
 // The job is made after the drawing, from what it drew.
-PrintOutcome PrintRedrawnView(AppContext& ctx, const std::function<bool()>& redraw,
-                              const std::function<PrintJob()>& job);
+void PrintRedrawnView(AppContext& ctx, const std::function<bool()>& redraw,
+                      const std::function<PrintJob()>& job);
 
 // The store takes the input on screen unless the job prints a view's kept
 // picture, whose header texts the page run holds instead of the store's.
@@ -66,6 +64,6 @@ PrintOutcome PrintRedrawnView(AppContext& ctx, const std::function<bool()>& redr
 // the loop (pages already sent stay printed) and shows "Print Error !"
 // naming what failed; so does a page that stops with a PrintFailure. A job
 // without a page prints nothing and says so.
-PrintOutcome PrintCopiesOn(AppContext& ctx, PageDevice& device, int copies, const PrintJob& job);
+void PrintCopiesOn(AppContext& ctx, PageDevice& device, int copies, const PrintJob& job);
 
 } // namespace vemora

@@ -12,6 +12,7 @@
 #include "app/PrintCopies.h"
 #include "app/WorkingViews.h"
 #include "engine/ConvertInputToSI.h"
+#include "engine/EngineMath.h"
 #include "engine/NumberFormat.h"
 #include "engine/ViewHydraulics.h"
 #include "graphs/GraphPictures.h"
@@ -188,7 +189,7 @@ void frmViewRoughness::Form_Load()
     comEnd->setCurrentIndex(plot.NodeCount - 1);
 
     hscYears->setMin(1);
-    hscYears->setMax(std::max<int>(1, ctx.store.DesignLife));
+    hscYears->setMax(LastShownYear(ctx.store));
     hscYears->setValue(1);
     lblYear->setText(QString::number(OperatingCalendarYear(ctx.store, 1)));
 
@@ -213,12 +214,13 @@ bool frmViewRoughness::DrawRoughnessProfilePlot()
     // On the SI values of the opening, which the calibration's Calculate reads too.
     const ViewHydraulics solution = SolveViewHydraulics(ctx.store, ctx.results, unitsKnown_);
     const bool solved = solution.Status == HydraulicsStatus::Ok;
-    const int year =
-        std::clamp<int>(ctx.view.SelectedYear, 1, std::max<int>(1, ctx.store.DesignLife));
-    hscYears->setMax(std::max<int>(1, ctx.store.DesignLife));
-    if (!solved)
-        ctx.ui.msgBox(QString::fromUtf8(GradelineFailureText(solution)), MsgButtons::OK,
-                      MsgIcon::Exclamation, QStringLiteral("Vemora"), this);
+    const int year = std::clamp<int>(ctx.view.SelectedYear, 1, LastShownYear(ctx.store));
+    hscYears->setMax(LastShownYear(ctx.store));
+    // The calibration compares its measurements with the project's gradeline,
+    // so whatever stopped the solution (a missed pump curve, too large a flow)
+    // is told as that gradeline not determined, the reason below it.
+    if (const auto message = SolutionMessage(solution, SolutionWording::AsGradeline))
+        showMessage(*message);
 
     ProfileView view;
     view.BeginNode = comBegin->currentIndex() + 1;
@@ -233,26 +235,26 @@ bool frmViewRoughness::DrawRoughnessProfilePlot()
     const RoughnessProfileResult drawn =
         DrawRoughnessProfile(picGraph->surface(), frame_, ctx.store, ctx.results, view,
                              ctx.calibration.results, ticked, !solved);
-    switch (drawn.Status) {
-    case ProfileStatus::Drawn:
+    if (drawn.Status == ProfileStatus::Drawn) {
         solved_ = solved;
         drawnHeader_ = HeaderTextsOf(ctx.store);
         lblKs->setText(QString::fromUtf8(RoughnessCaption(ctx.store, ctx.results, year, solved)));
         lblFlowrate->setText(QString::fromUtf8(drawn.Captions.FlowRate));
         lblPumping->setText(QString::fromUtf8(drawn.Captions.PumpingHead));
         return true;
-    case ProfileStatus::NoSection:
-        ctx.ui.msgBox(QString::fromLatin1(SelectDistancesMessage), MsgButtons::OK,
-                      MsgIcon::Exclamation, QString::fromLatin1(ProfileErrorTitle), this);
+    }
+    showMessage(*SectionMessage(drawn.Status));
+    if (drawn.Status == ProfileStatus::NoSection) {
         comBegin->setCurrentIndex(comBegin->count() > 0 ? 0 : -1);
         comEnd->setCurrentIndex(comEnd->count() - 1);
-        break;
-    case ProfileStatus::BeginNotBeforeEnd:
-        ctx.ui.msgBox(QString::fromLatin1(BeginNotBeforeEndMessage), MsgButtons::OK,
-                      MsgIcon::Exclamation, QString::fromLatin1(ProfileErrorTitle), this);
-        break;
     }
     return false;
+}
+
+void frmViewRoughness::showMessage(const ProfileMessage& message)
+{
+    ctx.ui.msgBox(QString::fromUtf8(message.Text), MsgButtons::OK, MsgIcon::Exclamation,
+                  QString::fromUtf8(message.Title), this);
 }
 
 void frmViewRoughness::chkHydraulic_Click()

@@ -24,6 +24,7 @@ struct AppContext;
 class PictureBox;
 class PictureButton;
 struct PageRun;
+struct ProfileMessage;
 class ReportPrinter;
 class ScrollBar;
 
@@ -88,6 +89,7 @@ class frmViewRoughness : public QWidget, public RoughnessViewWindow
     void BuildSideControls();
     void Form_Load();
     void PrintPage(PageRun& run, ReportPrinter& printer);
+    void showMessage(const ProfileMessage& message);
 
     AppContext& ctx;
     PlotFrame frame_;

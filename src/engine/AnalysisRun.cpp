@@ -137,6 +137,7 @@ AnalysisOutcome RunAnalysis(const ProjectStore& store, ResultsStore& results, fl
 {
     AnalysisOutcome run;
     run.Flags.GradelineFailed = store.GradelineFailed;
+    ResetYearlyHydraulics(results);
 
     // The checks of the input, around the SI working values and laying rates.
     const auto workingValues = [&store, &results, &observer] {

@@ -41,8 +41,9 @@ struct AnalysisOutcome
     std::string Note;        // a completed run that found no water: why (NoFlowNote)
 };
 
-// Runs the analysis. `supervisionCost` is the value of the supervision field
-// at the moment of the run. A profile of fewer than two nodes ends the run at
+// Runs the analysis, from the yearly hydraulics reset (ResetYearlyHydraulics).
+// `supervisionCost` is the value of the supervision field at the moment of
+// the run. A profile of fewer than two nodes ends the run at
 // once as HydraulicsFailed, inputs that fail CheckAnalysisInputs as
 // RunFailed, a supply start before the starting year as SupplyBeforeStart,
 // costs or income beyond the range of numbers as CostsFailed, a gravity flow

@@ -110,7 +110,7 @@ void ConvertDemandAndPump(const ProjectStore& s, ResultsStore& r, bool& ok)
             ok = false;
     } else if (const auto f = OperatingFlowUnits.Factor(s.OperatingFlowRateUnit)) {
         r.OperatingFlowUnitFactor = *f;
-        r.PumpFlowSI = s.OperatingFlowRate * *f;
+        r.OperatingFlowSI = s.OperatingFlowRate * *f;
     } else {
         ok = false;
     }

@@ -190,8 +190,6 @@ DutyPointStatus CalcDutyPoint(const PumpCurveSamples& pump, ResultsStore& r, Sys
     }
     r.DutyFlow = duty.flow;
     r.DutyEfficiency = duty.efficiency;
-    r.PumpFlowSI = duty.flow;
-    r.PumpEfficiency = duty.efficiency;
     return DutyPointStatus::Found;
 }
 

@@ -54,7 +54,7 @@ PumpCurveSamples SamplePumpCurve(const ProjectStore& store, const ResultsStore& 
 // that segment in 2,000 steps, comparing the interpolated pump head with the
 // system head at the same interpolated flow, and takes the step nearest the
 // sign change (a difference of exactly 0 is the duty point itself).
-// Found: DutyFlow/PumpFlowSI (m³/s) and DutyEfficiency/PumpEfficiency (%).
+// Found: DutyFlow (m³/s) and DutyEfficiency (%).
 // Missed: the observer is told of the year.
 // Failed: a system head that is not finite.
 DutyPointStatus CalcDutyPoint(const PumpCurveSamples& samples, ResultsStore& results,

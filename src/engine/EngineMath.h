@@ -62,6 +62,13 @@ inline int UsedDesignLife(const ProjectStore& store)
     return std::clamp<int>(store.DesignLife, 0, MaxYears);
 }
 
+// The last year a view or a table offers to choose: the years analysed, and
+// at least year 1, so that a year scroll bar always has a year to stand on.
+inline int LastShownYear(const ProjectStore& store)
+{
+    return std::max(1, UsedDesignLife(store));
+}
+
 // Pi, the gravity acceleration and twice it, as the hydraulics and the
 // energy cost use them.
 constexpr double Pi = 3.14159265359;

@@ -99,18 +99,6 @@ int64_t ReductionStep(const PipeModel& m, const std::vector<double>& prefix, dou
 
 } // namespace
 
-bool HasNodeAtOrBelowMinusOne(const PipeModel& m, const std::vector<double>& c, float startLevel,
-                              double flow)
-{
-    return HasLowNode(m, PressurePrefix(m, c), startLevel, flow);
-}
-
-int64_t HighPointReductionStep(const PipeModel& m, const std::vector<double>& c, float startLevel,
-                               double flow)
-{
-    return ReductionStep(m, PressurePrefix(m, c), startLevel, flow);
-}
-
 GravityFlow SolveGravityFlow(const PipeModel& m, const std::vector<double>& c, float startLevel,
                              float endLevel)
 {

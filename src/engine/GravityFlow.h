@@ -29,16 +29,4 @@ struct GravityFlow
 GravityFlow SolveGravityFlow(const PipeModel& model, const std::vector<double>& c, float startLevel,
                              float endLevel);
 
-// The high-point reduction alone: the first step s = 1, 2, ... (at most
-// 10,000,000, and no further than flow 0) at which the flow
-// max(0, flow - s / 1,000,000) leaves every node k = 2..n above -1 m pressure
-// head; the last step when none does.
-int64_t HighPointReductionStep(const PipeModel& model, const std::vector<double>& c,
-                               float startLevel, double flow);
-
-// Pressure heads of nodes 2..n at flow Q: true when one is at or below -1 m
-// (compared as a 4-byte real).
-bool HasNodeAtOrBelowMinusOne(const PipeModel& model, const std::vector<double>& c,
-                              float startLevel, double flow);
-
 } // namespace vemora

@@ -40,6 +40,11 @@ HydraulicsStatus Fail(RunFlags& flags, AnalysisFailure& kept, AnalysisFailure fa
 
 } // namespace
 
+void ResetYearlyHydraulics(ResultsStore& r)
+{
+    static_cast<YearlyHydraulics&>(r) = YearlyHydraulics{};
+}
+
 void LayPumpingGradeline(const PipeModel& m, int y, ResultsStore& r)
 {
     // Nodes 0..n and sections 1..n of the year as blocks (n is at most MaxNodes).
@@ -113,16 +118,16 @@ HydraulicsStatus SolveYears(const ProjectStore& store, ResultsStore& r, const Pi
             if (duty == DutyPointStatus::Failed)
                 return Fail(flags, failure, Failed(FailureKind::SystemHeadBeyondNumbers, y));
             missed = duty == DutyPointStatus::Missed;
-            r.YearFlow[y] = r.PumpFlowSI;
-            r.YearPumpEfficiency[y] = r.PumpEfficiency;
+            r.YearFlow[y] = r.DutyFlow;
+            r.YearPumpEfficiency[y] = r.DutyEfficiency;
             StoreSectionLosses(model, y, r.YearFlow[y], r);
             LayPumpingGradeline(model, y, r);
             r.YearPumpHead[y] = PumpingHead(r, y);
             r.YearDutyFlow[y] = r.YearFlow[y];
             r.YearDutyEfficiency[y] = r.YearPumpEfficiency[y];
         } else {
-            StoreSectionLosses(model, y, r.PumpFlowSI, r);
-            r.YearFlow[y] = r.PumpFlowSI;
+            StoreSectionLosses(model, y, r.OperatingFlowSI, r);
+            r.YearFlow[y] = r.OperatingFlowSI;
             LayPumpingGradeline(model, y, r);
         }
         if (missed) return HydraulicsStatus::PumpCurveMissed;

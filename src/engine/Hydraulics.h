@@ -29,10 +29,19 @@ enum class HydraulicsStatus {
 // HighPointFlag when a high point lowered a gravity flow.
 // On failure, and for a flow beyond the search, `failure` says what failed,
 // at which node or year.
-// Needs ConvertInputToSI to have run.
+// A year whose pump curve misses takes the last duty point found
+// (DutyFlow, DutyEfficiency), which in year 1 is the 0 of the reset below.
+// Needs ConvertInputToSI to have run, and the reset: an analysis run and a
+// view's solution each start with it.
 HydraulicsStatus CalculateHydraulics(const ProjectStore& store, ResultsStore& results,
                                      AnalysisObserver& observer, RunFlags& flags,
                                      AnalysisFailure& failure);
+
+// Puts the yearly hydraulics (YearlyHydraulics: every value CalculateHydraulics
+// writes) back as the program starts with them, so that where a solution
+// writes nothing no earlier solution or project shows through. The SI
+// working values and unit factors stay.
+void ResetYearlyHydraulics(ResultsStore& results);
 
 // Gradeline of a pumping system for year y from the stored section losses,
 // laid back from EndLevelSI and raised so that the lowest node pressure head

@@ -95,14 +95,15 @@ struct YearlyHydraulics
     YearArray YearDutyFlow{};                  // m³/s
     YearArray YearDutyEfficiency{};            // %
     int16_t DutyYear = 0;
-    float PumpEfficiency = 0; // % at the last duty point
 
     // The pump duty point.
     std::vector<float> SystemHead = std::vector<float>(MaxSystemSamples + 1, 0.0f); // 1..10000, m
     YearSampleTable YearSystemHead;                                                 // m
     YearSampleTable YearSystemFlow;                                                 // m³/s
-    float DutyFlow = 0;                                                             // m³/s
-    float DutyEfficiency = 0;                                                       // %
+    // The last duty point found: a year whose pump curve misses keeps them
+    // (the year before's, or 0 in year 1).
+    float DutyFlow = 0;       // m³/s
+    float DutyEfficiency = 0; // %
 
     bool operator==(const YearlyHydraulics&) const = default;
 };
@@ -129,7 +130,7 @@ struct ResultsStore : YearlyHydraulics
     float DemandUnitFactor = 0;        // m³/s per demand unit
     YearArray YearDemandSI{};          // m³/s
     float OperatingFlowUnitFactor = 0; // m³/s per operating-flow unit
-    float PumpFlowSI = 0;              // m³/s (operating flow, or the last duty flow)
+    float OperatingFlowSI = 0;         // m³/s, the flow of a pump given its operating flow
     float PumpHeadUnitFactor = 0;      // m per pump-curve head unit
     float PumpFlowUnitFactor = 0;      // m³/s per pump-curve flow unit
     float SalesVolumeUnitFactor = 0;   // m³ per water-price volume unit

@@ -81,18 +81,4 @@ void SystemCurve::Build(const PipeModel& m, const std::vector<double>& c, float 
     pressure_.Build(slope, intercept);
 }
 
-float SystemHeadByNodes(const PipeModel& m, const std::vector<double>& c, float startLevel,
-                        float endLevel, float flow)
-{
-    const double x = static_cast<double>(flow) * flow;
-    std::vector<double> level(m.n + 1);
-    level[m.n] = endLevel;
-    for (int k = m.n - 1; k >= 1; --k)
-        level[k] = level[k + 1] + c[k] * x;
-    double lowest = PressureHeadLimit;
-    for (int k = 1; k <= m.n; ++k)
-        lowest = std::min(lowest, level[k] - m.z[k]);
-    return ToFloat(level[1] + PressureLift(ToFloat(lowest)) - startLevel);
-}
-
 } // namespace vemora

@@ -102,8 +102,4 @@ class SystemCurve
     double startLevel_ = 0, endLevel_ = 0;
 };
 
-// The same system head evaluated node by node (reference form of the above).
-float SystemHeadByNodes(const PipeModel& model, const std::vector<double>& c, float startLevel,
-                        float endLevel, float flow);
-
 } // namespace vemora

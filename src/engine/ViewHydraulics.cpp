@@ -20,11 +20,6 @@ std::string FailedReason(const ProjectStore& store, const ResultsStore& results,
 
 } // namespace
 
-void ResetYearlyHydraulics(ResultsStore& r)
-{
-    static_cast<YearlyHydraulics&>(r) = YearlyHydraulics{};
-}
-
 ViewHydraulics SolveViewHydraulics(const ProjectStore& store, ResultsStore& results,
                                    bool unitsKnown)
 {

@@ -9,12 +9,6 @@
 
 namespace vemora {
 
-// Puts the yearly hydraulics (YearlyHydraulics: every value CalculateHydraulics
-// writes) back as the program starts with them, so that where a solution
-// writes nothing no earlier solution or project shows through. The SI
-// working values and unit factors stay.
-void ResetYearlyHydraulics(ResultsStore& results);
-
 struct ViewHydraulics
 {
     HydraulicsStatus Status = HydraulicsStatus::Ok;

@@ -115,13 +115,14 @@ bool CopyRange(int from, int to, int64_t begin, int64_t end, char* block, int64_
 }
 
 // Gives the file `fd` the owner and group of the file it replaces, or where
-// that is not allowed its group alone (a member of the group may); false when
+// that is not allowed its group alone (a member of the group may); where
 // neither is allowed (another user's file, an id the file system cannot map,
-// root squashed on a network share), which only leaves the file the user's.
+// root squashed on a network share) the file stays the user's.
 // Before the mode is set: a change of owner clears set-ID bits.
-bool TakeOwner(int fd, const FileToReplace& old)
+void TakeOwner(int fd, const FileToReplace& old)
 {
-    return ::fchown(fd, old.owner, old.group) == 0 || ::fchown(fd, -1, old.group) == 0;
+    if (::fchown(fd, old.owner, old.group) != 0 && ::fchown(fd, -1, old.group) != 0)
+        return; // the file stays the user's
 }
 
 // Gives the file `fd` the permission bits `mode`. A file system that refuses

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/AnalysisRun.h"
+#include "engine/AnalysisTexts.h"
 #include "engine/Hydraulics.h"
 #include "engine/NumberFormat.h"
 #include "graphs/GraphPictures.h"
@@ -237,6 +239,31 @@ ProfileReadOut ReadProfile(const PlotFrame& frame, const ProjectStore& store, do
     if (!p) return {kOutOfRange, kOutOfRange};
     return {readOutText(p->x, 3, LengthUnit(store.ChainageUnit).Text),
             readOutText(p->y, 3, LengthUnit(store.ElevationUnit).Text)};
+}
+
+std::optional<ProfileMessage> SectionMessage(ProfileStatus status)
+{
+    switch (status) {
+    case ProfileStatus::Drawn:
+        break;
+    case ProfileStatus::NoSection:
+        return ProfileMessage{SelectDistancesMessage, ProfileErrorTitle};
+    case ProfileStatus::BeginNotBeforeEnd:
+        return ProfileMessage{BeginNotBeforeEndMessage, ProfileErrorTitle};
+    }
+    return std::nullopt;
+}
+
+std::optional<ProfileMessage> SolutionMessage(const ViewHydraulics& solution,
+                                              SolutionWording wording)
+{
+    const HydraulicsStatus status = solution.Status;
+    if (status == HydraulicsStatus::Ok) return std::nullopt;
+    if (status == HydraulicsStatus::Failed || wording == SolutionWording::AsGradeline)
+        return ProfileMessage{GradelineFailureText(solution), "Vemora"};
+    if (status == HydraulicsStatus::PumpCurveMissed)
+        return ProfileMessage{solution.Reason, PumpCurveMissedTitle};
+    return ProfileMessage{std::string(FlowTooLargeMessage) + "\n" + solution.Reason, "Vemora"};
 }
 
 } // namespace vemora

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/ResultsStore.h"
+#include "engine/ViewHydraulics.h"
 #include "graphs/PlotFrame.h"
 #include "platform/DrawingSurface.h"
 #include "project/ProjectStore.h"
@@ -64,6 +65,30 @@ enum class ProfileStatus {
     NoSection,         // a list without a choice, or a node outside the profile
     BeginNotBeforeEnd, // the begin distance is not less than the end distance
 };
+
+// A message box a profile view shows: its text and title (UTF-8).
+struct ProfileMessage
+{
+    std::string Text;
+    std::string Title;
+};
+
+// The message of a drawing refused for its section: SelectDistancesMessage
+// or BeginNotBeforeEndMessage, titled ProfileErrorTitle; none for Drawn.
+std::optional<ProfileMessage> SectionMessage(ProfileStatus status);
+
+// How a view words a solution that was not Ok.
+enum class SolutionWording {
+    ByOutcome,   // each outcome its own message (below)
+    AsGradeline, // every outcome as a gradeline not determined, with its reason
+};
+
+// The message of a view's solution that was not Ok, none for Ok. By outcome:
+// a failure as GradelineFailureText titled "Vemora", a missed pump curve as
+// the run's message of it titled PumpCurveMissedTitle, a flow beyond the
+// search as FlowTooLargeMessage with the reason below it, titled "Vemora".
+std::optional<ProfileMessage> SolutionMessage(const ViewHydraulics& solution,
+                                              SolutionWording wording);
 
 // The gradeline level of node i in an operating year, in the elevation unit:
 // the results' level in metres (node i - 1 for a gravity system, node i for

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/EngineMath.h"
 #include "graphs/GraphPictures.h"
 #include "graphs/GraphPieces.h"
 #include "graphs/GraphUnits.h"
@@ -95,11 +96,6 @@ int EvenYearLabels(DrawingSurface& s, const YearColumns& c, int count, int first
     return 20;
 }
 
-int OperatingYears(const ProjectStore& store)
-{
-    return std::clamp<int>(store.DesignLife, 0, MaxYears);
-}
-
 double At(const YearArray& a, int i)
 {
     return a[static_cast<size_t>(i)];
@@ -114,7 +110,7 @@ DemandLegend DrawDemandCapacityGraph(DrawingSurface& surface, const ProjectStore
     const DemandLegend legend{") (" + unit.Text + ")", "Yield (" + unit.Text + ")"};
     surface.setBackColor(vbcolor::White);
     surface.Cls();
-    const int life = OperatingYears(store);
+    const int life = UsedDesignLife(store);
     if (life < 1 || !unit.usable()) return legend;
 
     const double factor = *unit.Factor;
@@ -185,7 +181,7 @@ IncomeLegend DrawIncomeExpenditureGraph(DrawingSurface& surface, const ProjectSt
     surface.Cls();
     // The project's own columns, never past the 100 years the series hold.
     const int construction = std::min(ConstructionYears(store), MaxYears);
-    const int columns = std::min(construction + OperatingYears(store), MaxYears);
+    const int columns = std::min(construction + UsedDesignLife(store), MaxYears);
     const int life = columns - construction;
     if (columns < 1) return legend;
 

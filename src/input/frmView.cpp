@@ -13,6 +13,7 @@
 #include "app/WorkingViews.h"
 #include "engine/AnalysisRun.h"
 #include "engine/ConvertInputToSI.h"
+#include "engine/EngineMath.h"
 #include "engine/NumberFormat.h"
 #include "engine/ViewHydraulics.h"
 #include "graphs/ProfilePlot.h"
@@ -37,11 +38,6 @@ QLabel* NamedLabel(QWidget* parent, const char* name, const QString& text, int l
     QLabel* label = MakeLabel(parent, text, left, top, width);
     label->setObjectName(QString::fromLatin1(name));
     return label;
-}
-
-int DesignYears(const ProjectStore& s)
-{
-    return std::clamp<int>(s.DesignLife, 1, MaxYears);
 }
 
 } // namespace
@@ -141,7 +137,7 @@ void frmView::ShowProfile()
     {
         const QSignalBlocker quiet(hscYears);
         hscYears->setMin(1);
-        hscYears->setMax(DesignYears(ctx.store));
+        hscYears->setMax(LastShownYear(ctx.store));
         hscYears->setValue(1);
     }
     lblYear->setText(QString::number(OperatingCalendarYear(ctx.store, 1)));
@@ -158,49 +154,36 @@ bool frmView::DrawProfilePlot()
     const bool unitsKnown = ConvertInputToSI(ctx.store, ctx.results);
     const ViewHydraulics solution = SolveViewHydraulics(ctx.store, ctx.results, unitsKnown);
     const bool solved = solution.Status == HydraulicsStatus::Ok;
-    if (solution.Status == HydraulicsStatus::Failed)
-        showMessage(QString::fromStdString(GradelineFailureText(solution)),
-                    QStringLiteral("Vemora"));
-    if (solution.Status == HydraulicsStatus::PumpCurveMissed)
-        showMessage(QString::fromStdString(solution.Reason),
-                    QString::fromUtf8(PumpCurveMissedTitle));
-    if (solution.Status == HydraulicsStatus::FlowTooLarge)
-        showMessage(QString::fromUtf8(FlowTooLargeMessage) + '\n' +
-                        QString::fromStdString(solution.Reason),
-                    QStringLiteral("Vemora"));
+    if (const auto message = SolutionMessage(solution, SolutionWording::ByOutcome))
+        showMessage(*message);
 
     hscYears->setMin(1);
-    hscYears->setMax(DesignYears(ctx.store));
-    const int year = std::clamp<int>(ctx.view.SelectedYear, 1, DesignYears(ctx.store));
+    hscYears->setMax(LastShownYear(ctx.store));
+    const int year = std::clamp<int>(ctx.view.SelectedYear, 1, LastShownYear(ctx.store));
     const ProfileView view{chosenNode(comBegin), chosenNode(comEnd), year, ctx.view.HideGradeline,
                            false};
     const ProfilePlotResult drawn = vemora::DrawProfilePlot(picGraph->surface(), picGraphFrame,
                                                             ctx.store, ctx.results, view, solved);
-    switch (drawn.Status) {
-    case ProfileStatus::Drawn:
+    if (drawn.Status == ProfileStatus::Drawn) {
         solved_ = solved;
         drawnHeader_ = HeaderTextsOf(ctx.store);
         lblKs->setText(QString::fromStdString(drawn.Roughness));
         lblFlowrate->setText(QString::fromStdString(drawn.Captions.FlowRate));
         lblPumping->setText(QString::fromStdString(drawn.Captions.PumpingHead));
         return true;
-    case ProfileStatus::NoSection:
-        showMessage(QString::fromUtf8(SelectDistancesMessage),
-                    QString::fromUtf8(ProfileErrorTitle));
+    }
+    showMessage(*SectionMessage(drawn.Status));
+    if (drawn.Status == ProfileStatus::NoSection) {
         comBegin->setCurrentIndex(comBegin->count() > 0 ? 0 : -1);
         comEnd->setCurrentIndex(comEnd->count() - 1);
-        break;
-    case ProfileStatus::BeginNotBeforeEnd:
-        showMessage(QString::fromUtf8(BeginNotBeforeEndMessage),
-                    QString::fromUtf8(ProfileErrorTitle));
-        break;
     }
     return false;
 }
 
-void frmView::showMessage(const QString& text, const QString& title)
+void frmView::showMessage(const ProfileMessage& message)
 {
-    ctx.ui.msgBox(text, MsgButtons::OK, MsgIcon::Exclamation, title, this);
+    ctx.ui.msgBox(QString::fromUtf8(message.Text), MsgButtons::OK, MsgIcon::Exclamation,
+                  QString::fromUtf8(message.Title), this);
 }
 
 void frmView::chkHydraulic_Click()

@@ -18,6 +18,7 @@ class QLabel;
 namespace vemora {
 
 struct AppContext;
+struct ProfileMessage;
 class PictureBox;
 class PictureButton;
 class ScrollBar;
@@ -77,7 +78,7 @@ class frmView : public QWidget, public ProfileViewWindow
     // Whether the last drawing's hydraulics were solved: without, no figure
     // shows or prints.
     bool solved_ = false;
-    void showMessage(const QString& text, const QString& title);
+    void showMessage(const ProfileMessage& message);
     // The section lists' choice as node numbers, 0 where none is chosen.
     int chosenNode(const QComboBox* list) const;
 

@@ -98,9 +98,15 @@ class EntryGuard : public QObject
     QWidget* partner_ = nullptr;
     // While a refusal of this box holds the status line.
     QMetaObject::Connection focusWatch_;
-    bool pasting_ = false;      // within TakePasted
-    bool heldByPaste_ = false;  // the refusal holding the line was a paste's
-    bool refusedPaste_ = false; // the paste being taken was refused
+    // What a paste does to a refusal that holds the line:
+    //   flag           set by                  read by
+    //   pasting_       TakePasted, around Take Refuse: the refusal is a paste's
+    //   heldByPaste_   Refuse (= pasting_)     TakePasted: an earlier paste's holds
+    //   refusedPaste_  Refuse (= pasting_)     TakePasted: this paste was refused
+    // A paste that goes in releases only an earlier paste's refusal.
+    bool pasting_ = false;
+    bool heldByPaste_ = false;
+    bool refusedPaste_ = false;
 };
 
 // What a number box's reader makes of a text that comes in whole.

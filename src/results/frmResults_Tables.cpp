@@ -5,6 +5,7 @@
 
 #include "app/AppContext.h"
 #include "engine/CapitalCostLines.h"
+#include "engine/EngineMath.h"
 #include "engine/NumberFormat.h"
 #include "graphs/GraphUnits.h"
 #include "graphs/ProfileGraph.h"
@@ -65,11 +66,6 @@ void BoldCell(FlexGrid* g, int r, int c, const QString& text)
     g->setText(text);
 }
 
-int DesignYears(const ProjectStore& s)
-{
-    return std::clamp<int>(s.DesignLife, 0, MaxYears);
-}
-
 } // namespace
 
 // ---- Result tables -------------------------------------------------------------
@@ -89,7 +85,7 @@ void frmResults::FillDemandYieldTable()
 {
     const ProjectStore& s = ctx.store;
     const ResultsStore& r = ctx.results;
-    const int years = DesignYears(s);
+    const int years = UsedDesignLife(s);
     const bool pumping = IsPumping(s);
     FlexGrid* g = msgSystem;
     LayOutResultTable(g, years + 2, pumping ? 5 : 4, 2);
@@ -127,7 +123,7 @@ void frmResults::FillIncomeExpenditureTable()
     // supply would start before the base year; the rows stop at the last
     // year the series hold.
     const int construction = std::clamp(s.SupplyStartYear - s.BaseYear, 0, MaxYears);
-    const int rows = std::min(construction + DesignYears(s), MaxYears);
+    const int rows = std::min(construction + UsedDesignLife(s), MaxYears);
     const bool pumping = IsPumping(s);
     FlexGrid* g = msgSystem;
     LayOutResultTable(g, rows + 1, pumping ? 7 : 6, 1);
@@ -201,7 +197,7 @@ void frmResults::ShowCostTables()
 
     // The scroll bar offers the years of the design life; the amounts shown
     // are always those of the year it shows.
-    hsbAnnual->setMax(std::max(1, DesignYears(ctx.store)));
+    hsbAnnual->setMax(LastShownYear(ctx.store));
     ShowAnnualAmounts(hsbAnnual->Value());
 }
 

@@ -36,8 +36,7 @@ class PrintCopiesTest : public ::testing::Test
 
 TEST_F(PrintCopiesTest, EveryCopyStartsAtPageOneInTheOrientationAsked)
 {
-    EXPECT_EQ(PrintCopiesOn(ctx, device, 3, Job(PageOrientation::Landscape)),
-              PrintOutcome::Printed);
+    PrintCopiesOn(ctx, device, 3, Job(PageOrientation::Landscape));
     ASSERT_EQ(device.pages().size(), 3u);
     for (const RecordedPage& page : device.pages()) {
         EXPECT_NE(page.findText(QStringLiteral("Page 1")), nullptr);
@@ -51,7 +50,7 @@ TEST_F(PrintCopiesTest, EveryCopyStartsAtPageOneInTheOrientationAsked)
 TEST_F(PrintCopiesTest, AFailedPageEndsTheCopiesAndSaysWhatFailed)
 {
     device.failAtPage(2);
-    EXPECT_EQ(PrintCopiesOn(ctx, device, 3, Job(PageOrientation::Portrait)), PrintOutcome::Failed);
+    PrintCopiesOn(ctx, device, 3, Job(PageOrientation::Portrait));
     EXPECT_EQ(device.pages().size(), 1u); // the first copy stays printed
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].title, "Print Error !");
@@ -70,7 +69,7 @@ TEST_F(PrintCopiesTest, APageThatStopsEndsTheCopiesWithItsReason)
                            if (++calls == 2)
                                throw PrintFailure("no section of the profile is chosen");
                        }};
-    EXPECT_EQ(PrintCopiesOn(ctx, device, 3, job), PrintOutcome::Failed);
+    PrintCopiesOn(ctx, device, 3, job);
     EXPECT_EQ(calls, 2);
     EXPECT_EQ(device.pages().size(), 2u); // finished pages stay printed
     EXPECT_EQ(device.documentsClosed(), 1);
@@ -83,24 +82,22 @@ TEST_F(PrintCopiesTest, APageThatStopsEndsTheCopiesWithItsReason)
 TEST_F(PrintCopiesTest, APrinterThatFailsAtTheEndIsReportedToo)
 {
     device.failAtEnd();
-    EXPECT_EQ(PrintCopiesOn(ctx, device, 1, Job(PageOrientation::Portrait)), PrintOutcome::Failed);
+    PrintCopiesOn(ctx, device, 1, Job(PageOrientation::Portrait));
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_TRUE(ui.messages[0].text.endsWith("The printer reported an error at the end."));
 }
 
 TEST_F(PrintCopiesTest, ACancelledDialogPrintsNothingAndSaysNothing)
 {
-    EXPECT_EQ(PrintCopies(ctx, Job(PageOrientation::Portrait)), PrintOutcome::Cancelled);
+    PrintCopies(ctx, Job(PageOrientation::Portrait));
     EXPECT_EQ(ui.printDialogs, 1);
     EXPECT_TRUE(ui.messages.empty());
 }
 
 TEST_F(PrintCopiesTest, AJobWithoutItsPageOpensNoPrinter)
 {
-    EXPECT_EQ(
-        PrintCopiesOn(ctx, device, 2,
-                      {QStringLiteral("the duty point pages"), PageOrientation::Portrait, {}}),
-        PrintOutcome::NotAvailable);
+    PrintCopiesOn(ctx, device, 2,
+                  {QStringLiteral("the duty point pages"), PageOrientation::Portrait, {}});
     EXPECT_EQ(device.documentsOpened(), 0);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].title, "Vemora");

@@ -20,6 +20,7 @@
 #include "platform/RecordingPageDevice.h"
 #include "platform/ReportPrinter.h"
 #include "platform/ScrollBar.h"
+#include "project/SystemType.h"
 #include "project/UnitTables.h"
 #include "support/PdfPages.h"
 #include "support/TextsApart.h"
@@ -150,7 +151,7 @@ TEST_F(RoughnessViewTest, TwoCopiesPrintAsTwoLandscapePagesEachNumberedOne)
     Calibrate(1, 0.3);
     frmViewRoughness* v = OpenView();
     RecordingPageDevice device;
-    EXPECT_EQ(PrintCopiesOn(ctx, device, 2, v->PrintViewJob()), PrintOutcome::Printed);
+    PrintCopiesOn(ctx, device, 2, v->PrintViewJob());
     ASSERT_EQ(device.pages().size(), 2u);
     for (const RecordedPage& page : device.pages()) {
         EXPECT_EQ(page.orientation, PageOrientation::Landscape);
@@ -167,7 +168,7 @@ TEST_F(RoughnessViewTest, TwoCopiesPrintAsTwoLandscapePagesEachNumberedOne)
     // A printer failure says what could not be printed.
     RecordingPageDevice broken;
     broken.failAtOpen();
-    EXPECT_EQ(PrintCopiesOn(ctx, broken, 1, v->PrintViewJob()), PrintOutcome::Failed);
+    PrintCopiesOn(ctx, broken, 1, v->PrintViewJob());
     ASSERT_FALSE(scripted.messages.empty());
     EXPECT_TRUE(
         scripted.messages.back().text.startsWith("Could not print the calibration profile"));
@@ -182,7 +183,7 @@ TEST_F(RoughnessViewTest, ThePrintedGraphKeepsItsTextsApart)
     for (double margins : {0.0, 15.0, 40.0}) {
         const MarginsLayout layout = LayOutForMargins(margins);
         RecordingPageDevice device(layout.portrait);
-        ASSERT_EQ(PrintCopiesOn(ctx, device, 1, v->PrintViewJob()), PrintOutcome::Printed);
+        PrintCopiesOn(ctx, device, 1, v->PrintViewJob());
         EXPECT_EQ(ExpectPageGraphsApart(device.pages().at(0), layout.scale,
                                         std::to_string(int(margins)) + " mm"),
                   1);
@@ -196,7 +197,7 @@ TEST_F(RoughnessViewTest, TheFlowBesideTheGraphShowsWholeInAnyUnit)
         ctx.store.FixedDemandUnit = static_cast<int16_t>(unit);
         frmViewRoughness* v = OpenView();
         RecordingPageDevice device;
-        ASSERT_EQ(PrintCopiesOn(ctx, device, 1, v->PrintViewJob()), PrintOutcome::Printed);
+        PrintCopiesOn(ctx, device, 1, v->PrintViewJob());
         const RecordedPage& page = device.pages().at(0);
         const QRectF graph = page.paintings.at(0).rect;
         const PageText* caption = page.findText("Flow rate:");
@@ -223,7 +224,7 @@ TEST_F(RoughnessViewTest, TheFlowBesideTheGraphShowsWholeInAnyUnit)
 TEST_F(RoughnessViewTest, ThePageIsTheProfileViewPageLineForLine)
 {
     ProjectStore& s = ctx.store;
-    s.SystemType = 1;
+    s.SystemType = PipelineSystem::Pumping;
     SetPumpCurve(s, TypicalPumpCurve); // meets a lift of 40 m
     std::swap(s.StartReservoirLevel, s.EndReservoirLevel);
     s.CurveFlowUnit = 0;   // m³/h
@@ -237,7 +238,7 @@ TEST_F(RoughnessViewTest, ThePageIsTheProfileViewPageLineForLine)
     for (bool gradeline : {true, false}) {
         if (!gradeline) v->chkHydraulic->click();
         RecordingPageDevice calibration;
-        ASSERT_EQ(PrintCopiesOn(ctx, calibration, 1, v->PrintViewJob()), PrintOutcome::Printed);
+        PrintCopiesOn(ctx, calibration, 1, v->PrintViewJob());
         RecordingPageDevice view;
         {
             ReportPrinter printer(view);
@@ -268,7 +269,7 @@ TEST_F(RoughnessViewTest, ThePageReadsBackFromARealPdf)
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(path);
         PrinterPageDevice device(printer);
-        ASSERT_EQ(PrintCopiesOn(ctx, device, 1, v->PrintViewJob()), PrintOutcome::Printed);
+        PrintCopiesOn(ctx, device, 1, v->PrintViewJob());
     }
     const auto pages = readPdfPages(path);
     ASSERT_EQ(pages.size(), 1u);

@@ -131,7 +131,7 @@ inline uint64_t HydraulicsDigest(const ResultsStore& r)
     Digest d;
     for (float x : {r.StartLevelSI, r.EndLevelSI, r.LevelUnitFactor, r.DoubleLiningSI,
                     r.DoubleWallSI, r.RoughnessNewSI, r.RoughnessOldSI, r.RoughnessUnitFactor,
-                    r.DemandUnitFactor, r.OperatingFlowUnitFactor, r.PumpFlowSI,
+                    r.DemandUnitFactor, r.OperatingFlowUnitFactor, r.OperatingFlowSI,
                     r.PumpHeadUnitFactor, r.PumpFlowUnitFactor, r.SalesVolumeUnitFactor})
         d.Add(x);
     d.Add(r.InnerDiameterSI);
@@ -153,7 +153,6 @@ inline uint64_t HydraulicsDigest(const ResultsStore& r)
     d.Add(r.YearDutyFlow);
     d.Add(r.YearDutyEfficiency);
     d.Add(r.DutyYear);
-    d.Add(r.PumpEfficiency);
     d.Add(r.DutyFlow);
     d.Add(r.DutyEfficiency);
     return d.Value();

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
 #include "EngineProjects.h"
 #include "engine/ConvertInputToSI.h"
+#include "engine/EngineMath.h"
 #include "engine/GravityFlow.h"
 #include "engine/Hydraulics.h"
 #include "engine/Roughness.h"
@@ -158,7 +160,24 @@ TEST(GravityHydraulics, AFlowAtTheTopOfTheSearchIsNoResult)
     EXPECT_LT(r->YearFlow[1], 100.0f);
 }
 
-TEST(GravityHydraulics, ReductionStepMatchesTheOneByOneScan)
+// Reference form of the high-point check: the pressure head of each node
+// k = 2..n at flow Q, node by node, at or below -1 m as a 4-byte real.
+bool HasNodeAtOrBelowMinusOne(const PipeModel& m, const std::vector<double>& c, float startLevel,
+                              double q)
+{
+    double losses = 0; // sum of c[j], j = 1..k-1
+    for (int k = 2; k <= m.n; ++k) {
+        losses += c[static_cast<size_t>(k - 1)];
+        const double head =
+            static_cast<double>(startLevel) - m.z[static_cast<size_t>(k)] - q * q * losses;
+        if (ToFloat(head) <= PressureHeadLimit) return true;
+    }
+    return false;
+}
+
+// Over crests at several start levels, the lowered flow is the first step
+// of 1e-6 m³/s that leaves every node above -1 m: the step before it does not.
+TEST(GravityHydraulics, TheLoweredFlowIsTheFirstStepAboveMinusOne)
 {
     auto s = GravityProject(100, 0, {{100, 0}, {96, 500}, {92, 700}, {0, 2000}});
     auto r = std::make_unique<ResultsStore>();
@@ -166,14 +185,12 @@ TEST(GravityHydraulics, ReductionStepMatchesTheOneByOneScan)
     ASSERT_TRUE(test::BuildModel(*s, *r, model));
     std::vector<double> c;
     ASSERT_TRUE(ComputeYearLossCoefficients(model, 1, *r, c).Ok());
-    for (double start : {0.6, 0.55, 0.5229, 0.3}) {
-        int64_t scanned = 1;
-        while (HasNodeAtOrBelowMinusOne(model, c, r->StartLevelSI, start - scanned / 1e6))
-            ++scanned;
-        EXPECT_EQ(HighPointReductionStep(model, c, r->StartLevelSI, start), scanned) << start;
-        if (start == 0.6) {
-            EXPECT_GT(scanned, 50000);
-        }
+    for (float start : {100.0f, 99.0f, 97.5f, 104.0f}) {
+        const GravityFlow g = SolveGravityFlow(model, c, start, r->EndLevelSI);
+        ASSERT_TRUE(g.HighPoint) << start;
+        ASSERT_GT(g.Flow, 0.0) << start;
+        EXPECT_FALSE(HasNodeAtOrBelowMinusOne(model, c, start, g.Flow)) << start;
+        EXPECT_TRUE(HasNodeAtOrBelowMinusOne(model, c, start, g.Flow + 1e-6)) << start;
     }
 }
 
@@ -288,6 +305,25 @@ TEST(PumpingHydraulics, AnOperatingFlowLiftsTheGradelineAboveTheEndLevel)
     RunFlags flags;
     ASSERT_EQ(Solve(*s, *r, flags), HydraulicsStatus::Ok);
     EXPECT_GT(r->Gradeline(1, s->DesignLife), 10.0f);
+}
+
+// Reference form of the system head: the levels laid node by node from the
+// end level up at flow Q, lifted so that no node is below -1 m, less the
+// start level.
+float SystemHeadByNodes(const PipeModel& m, const std::vector<double>& c, float startLevel,
+                        float endLevel, float q)
+{
+    std::vector<double> level(static_cast<size_t>(m.n) + 1);
+    level[static_cast<size_t>(m.n)] = endLevel;
+    double lowest = PressureHeadLimit;
+    for (int k = m.n; k >= 1; --k) {
+        const auto at = static_cast<size_t>(k);
+        if (k < m.n) level[at] = level[at + 1] + c[at] * (static_cast<double>(q) * q);
+        lowest = std::min(lowest, level[at] - m.z[at]);
+    }
+    const float low = ToFloat(lowest);
+    const double lift = low < PressureHeadLimit ? PressureHeadLimit - low : 0.0;
+    return ToFloat(level[1] + lift - startLevel);
 }
 
 TEST(SystemCurve, EnvelopeEqualsTheNodeByNodeHead)

@@ -2,6 +2,9 @@
 
 #include "EngineProjects.h"
 #include "engine/ConvertInputToSI.h"
+#include "project/ProjectOptions.h"
+#include "project/SystemType.h"
+#include "project/UnitSystem.h"
 #include "project/UnitTables.h"
 
 namespace vemora {
@@ -14,14 +17,14 @@ TEST(ConvertInputToSI, InternalDiameterDeductsWallAndMortarLining)
     auto s = GravityProject(100, 50, {{100, 0}, {50, 1000}});
     s->PipeDiameter[1] = 500;
     s->WallThickness[1] = 10;
-    s->LiningSystem = 1;
+    s->LiningSystem = LiningOption::Mortar;
     s->LiningThickness = 12;
     auto r = std::make_unique<ResultsStore>();
     ASSERT_TRUE(ConvertInputToSI(*s, *r));
     EXPECT_NEAR(r->InnerDiameterSI[1], 0.456, 1e-6);
     EXPECT_NEAR(r->DoubleLiningSI, 0.024, 1e-7);
 
-    s->LiningSystem = 0; // epoxy coated: the stored thickness is ignored
+    s->LiningSystem = LiningOption::Epoxy; // the stored thickness is ignored
     ASSERT_TRUE(ConvertInputToSI(*s, *r));
     EXPECT_NEAR(r->InnerDiameterSI[1], 0.480, 1e-6);
     EXPECT_EQ(r->DoubleLiningSI, 0.0f);
@@ -49,12 +52,12 @@ TEST(ConvertInputToSI, LevelsLengthsDemandAndPumpFactors)
         EXPECT_FLOAT_EQ(r->YearDemandSI[y], 0.01f);
     EXPECT_FLOAT_EQ(r->SalesVolumeUnitFactor, 1000.0f);
 
-    s->SystemType = 1;
-    s->PumpCurveGiven = 0;
+    s->SystemType = PipelineSystem::Pumping;
+    s->PumpCurveGiven = PumpingOption::OperatingFlowRate;
     s->OperatingFlowRate = 1;
     s->OperatingFlowRateUnit = 6; // million US gallons per hour
     ASSERT_TRUE(ConvertInputToSI(*s, *r));
-    EXPECT_FLOAT_EQ(r->PumpFlowSI, 1.0515033f);
+    EXPECT_FLOAT_EQ(r->OperatingFlowSI, 1.0515033f);
 
     EXPECT_NEAR(*PumpCurveFlowUnits.Factor(2), 7.8657904E-06, 1e-12);
     EXPECT_FLOAT_EQ(*OperatingFlowUnits.Factor(8), *FlowUnits.Factor(10));
@@ -114,7 +117,7 @@ TEST(UnitFactors, EveryListFactorMatchesItsUnit)
 TEST(ConvertInputToSI, VaryingDemandUsesItsOwnUnit)
 {
     auto s = GravityProject(100, 50, {{100, 0}, {50, 1000}});
-    s->DemandMode = 1;
+    s->DemandMode = DemandOption::Varying;
     s->YearDemandUnit = 0; // megalitres per day
     for (int y = 1; y <= s->DesignLife; ++y)
         s->YearDemand[y] = static_cast<float>(y);
@@ -151,7 +154,7 @@ TEST(CopyLayingRates, UsTablesAreConvertedToMetres)
     EXPECT_FLOAT_EQ(r->RockPercent, 9);
     EXPECT_FLOAT_EQ(r->ExcavationBelowInvert, 13);
 
-    s->UnitSystem = 1;
+    s->UnitSystem = UnitSystems::US;
     CopyLayingRates(*s, *r);
     EXPECT_NEAR(r->LayingCostRate, 1 / 0.3048, 1e-5);         // per ft -> per m
     EXPECT_NEAR(r->ExcavationRate, 2 / 0.028316846592, 1e-3); // per ft³ -> per m³

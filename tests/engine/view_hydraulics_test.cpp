@@ -1,6 +1,6 @@
-// The hydraulics a profile view solves for itself: what an earlier solution
-// left in the results store never shows through, and a failure is told in
-// the analysis's words for the same input.
+// The hydraulics a profile view solves for itself, and an analysis run's:
+// what an earlier solution left in the results store never shows through,
+// and a view's failure is told in the analysis's words for the same input.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -48,6 +48,40 @@ TEST_P(ViewAfterAnotherProject, HoldsWhatASolutionOfItsOwnGives)
 }
 
 INSTANTIATE_TEST_SUITE_P(SolvedOrNot, ViewAfterAnotherProject, ::testing::Values(10.0f, 0.0f));
+
+// A main pumped at 100 l/s solved first, then a pump-curve main that misses
+// its duty point in year 1: an analysis run and a view each leave year 1
+// without flow, and the yearly part as that main solved alone leaves it.
+using Solution = void (*)(const ProjectStore&, ResultsStore&);
+class MissAfterAnOperatingFlow : public ::testing::TestWithParam<Solution>
+{
+};
+
+TEST_P(MissAfterAnOperatingFlow, LeavesYearOneWithoutFlow)
+{
+    auto operating = PumpingProject(0, 40, {{0, 0}, {30, 1000}}, 100);
+    auto missing = PumpingProject(0, 150, {{0, 0}, {30, 1000}});
+    SetPumpCurve(*missing, test::TypicalPumpCurve);
+    test::AddCosts(*operating);
+    test::AddCosts(*missing);
+    auto after = std::make_unique<ResultsStore>();
+    GetParam()(*operating, *after);
+    ASSERT_FLOAT_EQ(after->YearFlow[1], 0.1f);
+    GetParam()(*missing, *after);
+    auto alone = std::make_unique<ResultsStore>();
+    GetParam()(*missing, *alone);
+    EXPECT_EQ(after->YearFlow[1], 0.0f);
+    const YearlyHydraulics& written = *after;
+    EXPECT_TRUE(written == *alone) << "a value of the other project shows through";
+}
+
+INSTANTIATE_TEST_SUITE_P(RunOrView, MissAfterAnOperatingFlow,
+                         ::testing::Values(Solution{[](const ProjectStore& s, ResultsStore& r) {
+                                               RunAnalysis(s, r, 0);
+                                           }},
+                                           Solution{[](const ProjectStore& s, ResultsStore& r) {
+                                               Solve(s, r);
+                                           }}));
 
 // The text an analysis run of the input gives for its outcome: the reason
 // under its message, or its message where the outcome has no reason.

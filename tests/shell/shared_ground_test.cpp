@@ -197,7 +197,8 @@ class SharedGroundTest : public ProjectFilesTest, public ::testing::WithParamInt
                                         printer.Print({{0, QStringLiteral("A page")}});
                                         printer.EndPage();
                                     }};
-                 return RouteEnd{PrintCopies(ctx, job) == PrintOutcome::Printed, Said()};
+                 PrintCopies(ctx, job);
+                 return RouteEnd{Said().empty(), Said()};
              }},
             {"kpj-tool new",
              [](const std::string& p) { return RunTool("kpj-tool", "new '" + p + "'"); }},
