@@ -36,7 +36,7 @@ MainWindow& AppContext::mainWindow() const
     return main ? *main : none;
 }
 
-StatusLine WindowStatusLine(const AppContext& ctx, QWidget* window)
+StatusWriters WindowStatusLine(const AppContext& ctx, QWidget* window)
 {
     return {
         [&ctx, window](const QString& text) { ctx.mainWindow().showHint(window, text); },

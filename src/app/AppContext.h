@@ -18,8 +18,8 @@
 #include "engine/ResultsStore.h"
 #include "engine/RoughnessCalibration.h"
 #include "platform/AppPaths.h"
+#include "platform/HintLine.h"
 #include "platform/Screen.h"
-#include "platform/StatusLine.h"
 #include "platform/Ui.h"
 #include "project/ProjectStore.h"
 
@@ -61,6 +61,6 @@ struct AppContext
 
 // How the controls of `window` write the main window's status line: as that
 // window's hints and messages, and refusals that hold it.
-StatusLine WindowStatusLine(const AppContext& ctx, QWidget* window);
+StatusWriters WindowStatusLine(const AppContext& ctx, QWidget* window);
 
 } // namespace vemora

@@ -33,7 +33,7 @@ class MainWindow
     }
     // Holds the hint panel with the reason of a refusal of `holder` (a box's
     // guard) until releaseRefusal(holder); hints written meanwhile wait
-    // behind it (platform/StatusLine.h).
+    // behind it (platform/HintLine.h).
     virtual void holdRefusal(QWidget* writer, const QObject* holder, const QString& reason)
     {
         (void)holder;

@@ -7,7 +7,7 @@
 #include <QString>
 
 #include "platform/EntryGuard.h"
-#include "project/StrictNumber.h"
+#include "project/ProjectNumbers.h"
 
 namespace vemora {
 

@@ -35,12 +35,12 @@ std::vector<SaveRefusal> ProfileRefusals(const SaveImage& image)
     return profile;
 }
 
-bool SameProfile(const SaveImage& a, const SaveImage& b)
+bool SameSavedProfile(const SaveImage& a, const SaveImage& b)
 {
     if (ProfileRefusals(a) != ProfileRefusals(b)) return false;
     if (a.record.size() != ProjectRecord::Size || b.record.size() != ProjectRecord::Size)
         return a.record == b.record;
-    return SameProfile(DecodeRecord(a.record.data()), DecodeRecord(b.record.data()));
+    return SameProfileNodes(DecodeRecord(a.record.data()), DecodeRecord(b.record.data()));
 }
 
 } // namespace
@@ -81,7 +81,7 @@ bool EditsPending(AppContext& ctx)
 bool ProfileEditsPending(AppContext& ctx)
 {
     if (!ctx.store.ProjectOpen || !ctx.windows.input.Get()) return false;
-    return !SameProfile(BuildSaveImage(ctx), ctx.savedInput);
+    return !SameSavedProfile(BuildSaveImage(ctx), ctx.savedInput);
 }
 
 } // namespace vemora

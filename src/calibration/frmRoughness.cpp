@@ -23,7 +23,7 @@
 #include "platform/ScrollBar.h"
 #include "platform/TextBox.h"
 #include "platform/Twips.h"
-#include "project/StrictNumber.h"
+#include "project/ProjectNumbers.h"
 #include "project/UnitTables.h"
 
 namespace vemora {

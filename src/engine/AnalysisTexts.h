@@ -82,8 +82,8 @@ enum class AnalysisText {
 struct AnalysisTextRow
 {
     AnalysisText Key;
-    const char* Text;  // UTF-8, figures as "{}"
-    bool Part = false; // a piece of another row's figure, never shown alone
+    const char* Text;            // UTF-8, figures as "{}"
+    bool PieceOfAnother = false; // a piece of another row's figure, never shown alone
 };
 
 // The rows, one for each AnalysisText in its order.

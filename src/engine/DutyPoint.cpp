@@ -22,7 +22,7 @@ uint8_t SegmentsBracketing(const PumpCurveSamples& p, float flow)
 }
 
 // The highest segment s of sample i that has Hs >= head > H(s+1); 0 when none.
-int SegmentMatching(const PumpCurveSamples& p, int i, float head)
+int SampleSegment(const PumpCurveSamples& p, int i, float head)
 {
     const uint8_t segments = p.Segments[static_cast<std::size_t>(i)];
     for (int s = 5; s >= 1; --s)
@@ -33,7 +33,7 @@ int SegmentMatching(const PumpCurveSamples& p, int i, float head)
 // The segment of the first sample that falls inside a segment of the pump
 // curve (heads all finite); 0 when no sample does. Blocks of samples that
 // no segment can match are passed over with a loop without branches.
-int MatchingSegment(const PumpCurveSamples& p, const float* heads)
+int FirstMatchedSegment(const PumpCurveSamples& p, const float* heads)
 {
     constexpr int Block = 64;
     for (int first = 0; first < MaxSystemSamples; first += Block) {
@@ -46,7 +46,7 @@ int MatchingSegment(const PumpCurveSamples& p, const float* heads)
         }
         if (candidates == 0) continue;
         for (int i = first; i < end; ++i)
-            if (const int s = SegmentMatching(p, i, heads[i])) return s;
+            if (const int s = SampleSegment(p, i, heads[i])) return s;
     }
     return 0;
 }
@@ -181,7 +181,7 @@ DutyPointStatus CalcDutyPoint(const PumpCurveSamples& pump, ResultsStore& r, Sys
     if (!AllFinite(heads, MaxSystemSamples)) return DutyPointStatus::Failed;
 
     Duty duty;
-    if (const int segment = MatchingSegment(pump, heads); segment != 0)
+    if (const int segment = FirstMatchedSegment(pump, heads); segment != 0)
         if (!WalkSegment(pump.Steps[static_cast<std::size_t>(segment)], curve, duty))
             return DutyPointStatus::Failed;
     if (!duty.found) {

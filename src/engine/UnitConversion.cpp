@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "engine/UnitConstants.h"
-#include "project/StrictNumber.h"
+#include "project/ProjectNumbers.h"
 #include "project/TextCodec.h"
 
 namespace vemora {

@@ -108,7 +108,7 @@ std::optional<QString> PastedNumberText(const QString& text, bool filtered)
 
 // ---- Pastes into a box of one line ----------------------------------------
 
-EntryGuard::EntryGuard(QWidget* box, QLineEdit* line, StatusLine status)
+EntryGuard::EntryGuard(QWidget* box, QLineEdit* line, StatusWriters status)
     : QObject(box), line_(line), box_(box), status_(std::move(status))
 {
     box_->installEventFilter(this);
@@ -241,13 +241,13 @@ bool EntryGuard::eventFilter(QObject* watched, QEvent* event)
 
 // ---- Number boxes ----------------------------------------------------------
 
-NumberGuard::NumberGuard(QLineEdit* box, Keys keys, StatusLine status)
+NumberGuard::NumberGuard(QLineEdit* box, Keys keys, StatusWriters status)
     : NumberGuard(
           box, [filtered = keys == Keys::Filtered] { return filtered; }, std::move(status))
 {
 }
 
-NumberGuard::NumberGuard(QLineEdit* box, std::function<bool()> filtered, StatusLine status)
+NumberGuard::NumberGuard(QLineEdit* box, std::function<bool()> filtered, StatusWriters status)
     : EntryGuard(box, box, std::move(status)), filtered_(std::move(filtered))
 {
 }
@@ -289,13 +289,13 @@ bool NumberGuard::FilterBoxEvent(QEvent* event)
 
 // ---- Text boxes ------------------------------------------------------------
 
-TextGuard::TextGuard(QLineEdit* box, Holds holds, StatusLine status)
+TextGuard::TextGuard(QLineEdit* box, Holds holds, StatusWriters status)
     : EntryGuard(box, box, std::move(status)), holds_(std::move(holds))
 {
     box->setValidator(new HeldTextValidator(box, this));
 }
 
-TextGuard::TextGuard(TextArea* box, Holds holds, StatusLine status)
+TextGuard::TextGuard(TextArea* box, Holds holds, StatusWriters status)
     : EntryGuard(box, nullptr, std::move(status)), holds_(std::move(holds))
 {
     box->setInsertCheck([this](const QString& text) { return TakesText(text); });

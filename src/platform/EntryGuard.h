@@ -6,7 +6,7 @@
 // project) is not looked at.
 //
 // The reason of a refusal (RefusalReasons) holds the status line
-// (StatusLine) until the user leaves the box (the focus goes to a control
+// (StatusWriters) until the user leaves the box (the focus goes to a control
 // that is neither the box nor its partner, a grid under its cell editor) or
 // the box's owner lets it go (a cell editor's cell is left); a later refusal
 // takes its place. A key or a paste that goes in after it leaves it there,
@@ -39,7 +39,7 @@
 #include <functional>
 #include <optional>
 
-#include "platform/StatusLine.h"
+#include "platform/HintLine.h"
 
 class QContextMenuEvent;
 class QDropEvent;
@@ -60,7 +60,7 @@ class EntryGuard : public QObject
     bool Paste(const QString& text);
 
     // Where the reasons of refusals go.
-    void setStatusLine(StatusLine status) { status_ = std::move(status); }
+    void setStatusLine(StatusWriters status) { status_ = std::move(status); }
     // A control whose focus counts as the box's own.
     void setPartner(QWidget* partner) { partner_ = partner; }
     // Holds the status line with the reason of a refusal until the box is
@@ -70,7 +70,7 @@ class EntryGuard : public QObject
     void Release();
 
   protected:
-    EntryGuard(QWidget* box, QLineEdit* line, StatusLine status);
+    EntryGuard(QWidget* box, QLineEdit* line, StatusWriters status);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     // The text to put into a box of one line; nothing when refused (the
@@ -94,7 +94,7 @@ class EntryGuard : public QObject
     // key's reason stays until the box is left.
     std::optional<QString> TakePasted(const QString& text);
 
-    StatusLine status_;
+    StatusWriters status_;
     QWidget* partner_ = nullptr;
     // While a refusal of this box holds the status line.
     QMetaObject::Connection focusWatch_;
@@ -129,10 +129,10 @@ class NumberGuard final : public EntryGuard
     enum class Keys { Filtered, Unfiltered };
 
     // Guards a number box for as long as it lives.
-    NumberGuard(QLineEdit* box, Keys keys, StatusLine status);
+    NumberGuard(QLineEdit* box, Keys keys, StatusWriters status);
     // Guards a cell editor, whose key filter applies to some cells only:
     // `filtered` says whether it applies to what is pasted now.
-    NumberGuard(QLineEdit* box, std::function<bool()> filtered, StatusLine status = {});
+    NumberGuard(QLineEdit* box, std::function<bool()> filtered, StatusWriters status = {});
 
     // The owner's key filter: whether the text a key types goes into the box.
     // Where `filtered`, a printable character other than a digit or the full
@@ -156,8 +156,8 @@ class TextGuard final : public EntryGuard
 
     // Guards a text box of one line or of several, which holds only the
     // characters for which `holds` is true.
-    TextGuard(QLineEdit* box, Holds holds, StatusLine status);
-    TextGuard(TextArea* box, Holds holds, StatusLine status);
+    TextGuard(QLineEdit* box, Holds holds, StatusWriters status);
+    TextGuard(TextArea* box, Holds holds, StatusWriters status);
 
     // Whether the box may take `text`; otherwise the reason is shown.
     bool TakesText(const QString& text);

@@ -37,7 +37,7 @@ void TypeIntoNumberField(QLineEdit* field, const QString& text)
     field->insert(kept);
 }
 
-FieldBehaviours::FieldBehaviours(QObject* parent, StatusLine status)
+FieldBehaviours::FieldBehaviours(QObject* parent, StatusWriters status)
     : QObject(parent), status_(std::move(status))
 {
     if (parent && parent->isWidgetType()) parent->installEventFilter(this);

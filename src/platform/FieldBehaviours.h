@@ -19,7 +19,7 @@
 #include <QString>
 #include <functional>
 
-#include "platform/StatusLine.h"
+#include "platform/HintLine.h"
 
 class QLineEdit;
 class QWidget;
@@ -34,7 +34,7 @@ class FieldBehaviours : public QObject
 {
     Q_OBJECT
   public:
-    FieldBehaviours(QObject* parent, StatusLine status);
+    FieldBehaviours(QObject* parent, StatusWriters status);
 
     void AddHint(QWidget* w, const QString& hint);
     void AddFocusHint(QWidget* w, const QString& hint);
@@ -57,7 +57,7 @@ class FieldBehaviours : public QObject
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    StatusLine status_;
+    StatusWriters status_;
     std::function<PastedNumber(const QString&)> numberReader_;
     QHash<QObject*, QString> focusHints_;
     // The number boxes whose keys are filtered, with their entry guards.

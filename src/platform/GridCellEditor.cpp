@@ -45,7 +45,7 @@ GridCellEditor::GridCellEditor(FlexGrid* grid, TextBox* editor, CellEditRules ru
     guard_->setPartner(grid_);
 }
 
-void GridCellEditor::setStatusLine(StatusLine status)
+void GridCellEditor::setStatusLine(StatusWriters status)
 {
     guard_->setStatusLine(std::move(status));
 }

@@ -35,8 +35,8 @@
 #include <functional>
 #include <vector>
 
+#include "platform/HintLine.h"
 #include "platform/RefusalReasons.h"
-#include "platform/StatusLine.h"
 
 namespace vemora {
 
@@ -86,7 +86,7 @@ class GridCellEditor : public QObject
     TextBox* editor() const { return editor_; }
     bool isOpen() const { return boundRow_ >= 0; }
     // Where the entry guard writes why it refused a paste or a typed key.
-    void setStatusLine(StatusLine status);
+    void setStatusLine(StatusWriters status);
     // Holds the status line with the reason of a refusal on the current
     // cell, as a refused key does.
     void Refuse(const QString& reason);

@@ -11,7 +11,7 @@
 #include <QSet>
 #include <QStatusBar>
 
-#include "platform/StatusLine.h"
+#include "platform/HintLine.h"
 
 class QLabel;
 class QTimer;

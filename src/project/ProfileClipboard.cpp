@@ -1,8 +1,8 @@
 #include "project/ProfileClipboard.h"
 
 #include "project/ProfileNodes.h"
+#include "project/ProjectNumbers.h"
 #include "project/ProjectStore.h"
-#include "project/StrictNumber.h"
 #include "project/TextCodec.h"
 
 namespace vemora {

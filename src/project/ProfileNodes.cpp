@@ -36,7 +36,7 @@ int16_t ProfileRowsShown(int nodes)
     return static_cast<int16_t>(std::clamp(nodes, 2, MaxNodes));
 }
 
-bool SameProfile(const ProjectRecord& a, const ProjectRecord& b)
+bool SameProfileNodes(const ProjectRecord& a, const ProjectRecord& b)
 {
     const int count = NodesBeforeEndMark(a);
     if (count != NodesBeforeEndMark(b)) return false;

@@ -20,6 +20,6 @@ int16_t ProfileRowsShown(int nodes);
 // Whether two records hold the same profile: as many nodes before the first
 // empty one, each with the same value in every column of the profile
 // (ProfileColumns.h), bit for bit, as the file holds them.
-bool SameProfile(const ProjectRecord& a, const ProjectRecord& b);
+bool SameProfileNodes(const ProjectRecord& a, const ProjectRecord& b);
 
 } // namespace vemora

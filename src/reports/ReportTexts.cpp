@@ -3,7 +3,7 @@
 #include "app/AppContext.h"
 #include "engine/NumberFormat.h"
 #include "project/Currency.h"
-#include "project/StrictNumber.h"
+#include "project/ProjectNumbers.h"
 
 namespace vemora {
 

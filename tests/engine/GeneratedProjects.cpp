@@ -193,19 +193,21 @@ class Builder
 
     void SetPumpCurve()
     {
-        static constexpr PumpCurveLie Lies[] = {
-            PumpCurveLie::Crosses,    PumpCurveLie::Crosses,       PumpCurveLie::Crosses,
-            PumpCurveLie::Crosses,    PumpCurveLie::Crosses,       PumpCurveLie::Below,
-            PumpCurveLie::AboveRange, PumpCurveLie::TouchesAPoint, PumpCurveLie::ShutOffOnLift,
+        static constexpr PumpCurvePlacing Lies[] = {
+            PumpCurvePlacing::Crosses,       PumpCurvePlacing::Crosses,
+            PumpCurvePlacing::Crosses,       PumpCurvePlacing::Crosses,
+            PumpCurvePlacing::Crosses,       PumpCurvePlacing::Below,
+            PumpCurvePlacing::AboveRange,    PumpCurvePlacing::TouchesAPoint,
+            PumpCurvePlacing::ShutOffOnLift,
         };
-        const PumpCurveLie lie = Lies[rng_.Whole(0, 8)];
+        const PumpCurvePlacing lie = Lies[rng_.Whole(0, 8)];
         const double qd = designFlow_;
         const double hd = SystemHeadNear(qd);
         const double shutOff = hd * rng_.Real(1.1, 1.8);
         double q1 = rng_.Chance(50) ? 0.0 : qd * rng_.Real(0.05, 0.5);
         double q6 = qd * rng_.Real(1.2, 2.5);
-        if (lie == PumpCurveLie::AboveRange) q6 = q1 + qd * rng_.Real(0.05, 0.4);
-        if (lie == PumpCurveLie::ShutOffOnLift) q1 = 0.0;
+        if (lie == PumpCurvePlacing::AboveRange) q6 = q1 + qd * rng_.Real(0.05, 0.4);
+        if (lie == PumpCurvePlacing::ShutOffOnLift) q1 = 0.0;
         std::array<double, 7> q{}, h{};
         std::vector<double> at = {0.0, 1.0};
         const bool even = rng_.Chance(50);
@@ -227,34 +229,34 @@ class Builder
             s.PumpCurve[2][k] = InUnits(q[k], PumpCurveFlowUnits, units_.curveFlow);
             s.PumpCurve[3][k] = rng_.Float(30, 85);
         }
-        if (lie == PumpCurveLie::ShutOffOnLift && !units_.us)
+        if (lie == PumpCurvePlacing::ShutOffOnLift && !units_.us)
             s.PumpCurve[1][1] = s.EndReservoirLevel - s.StartReservoirLevel;
     }
 
-    void ShapeToTheLie(PumpCurveLie lie, std::array<double, 7>& q, std::array<double, 7>& h)
+    void ShapeToTheLie(PumpCurvePlacing lie, std::array<double, 7>& q, std::array<double, 7>& h)
     {
         const double lift = end_ - start_;
         switch (lie) {
-        case PumpCurveLie::Crosses:
+        case PumpCurvePlacing::Crosses:
             break;
-        case PumpCurveLie::Below: {
+        case PumpCurvePlacing::Below: {
             const double scale = lift / h[1] * rng_.Real(0.3, 0.95);
             for (int k = 1; k <= 6; ++k)
                 h[k] *= scale;
             break;
         }
-        case PumpCurveLie::AboveRange:
+        case PumpCurvePlacing::AboveRange:
             for (int k = 1; k <= 6; ++k)
                 h[k] = SystemHeadNear(q[6]) * (2.0 - 0.05 * k) + 1.0;
             break;
-        case PumpCurveLie::TouchesAPoint: {
+        case PumpCurvePlacing::TouchesAPoint: {
             const int k = rng_.Whole(2, 5);
             h[k] = SystemHeadNear(q[k]);
             for (int j = k + 1; j <= 6; ++j)
                 h[j] = std::min(h[j], h[k] * (1.0 - 0.02 * (j - k)));
             break;
         }
-        case PumpCurveLie::ShutOffOnLift:
+        case PumpCurvePlacing::ShutOffOnLift:
             h[1] = lift;
             for (int k = 2; k <= 6; ++k)
                 h[k] = lift * (1.0 - 0.1 * k);

@@ -47,7 +47,7 @@ class SplitMix64
 enum class GeneratedKind { Gravity, OperatingFlow, PumpCurve };
 
 // How the pump curve of a generated project lies against the system curve.
-enum class PumpCurveLie {
+enum class PumpCurvePlacing {
     Crosses,       // through the system curve near the design flow
     Below,         // below it everywhere: missed in year 1
     AboveRange,    // above it over the whole flow range of the curve: missed

@@ -176,14 +176,15 @@ TEST(AnalysisPage, QuotesEveryTextOfTheAnalysisAndNoOther)
     for (const AnalysisTextRow& row : AnalysisTextTable()) {
         const std::regex pattern = RowPattern(row);
         const auto quotedHere = [&](const std::string& quote) {
-            return row.Part ? std::regex_search(quote, pattern) : std::regex_match(quote, pattern);
+            return row.PieceOfAnother ? std::regex_search(quote, pattern)
+                                      : std::regex_match(quote, pattern);
         };
         EXPECT_TRUE(std::ranges::any_of(quotes, quotedHere)) << "not on the page: " << row.Text;
     }
     for (const std::string& quote : quotes)
         EXPECT_TRUE(std::ranges::any_of(AnalysisTextTable(),
                                         [&](const AnalysisTextRow& row) {
-                                            return !row.Part &&
+                                            return !row.PieceOfAnother &&
                                                    std::regex_match(quote, RowPattern(row));
                                         }))
             << "never given by the program: " << quote;

@@ -13,8 +13,8 @@
 #include "platform/TabControl.h"
 #include "platform/TextBox.h"
 #include "project/ProfileClipboard.h"
+#include "project/ProjectNumbers.h"
 #include "project/ProjectOptions.h"
-#include "project/StrictNumber.h"
 
 namespace vemora::test {
 namespace {

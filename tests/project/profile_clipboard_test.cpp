@@ -6,8 +6,8 @@
 #include <string>
 
 #include "project/ProfileClipboard.h"
+#include "project/ProjectNumbers.h"
 #include "project/ProjectStore.h"
-#include "project/StrictNumber.h"
 
 namespace vemora {
 namespace {

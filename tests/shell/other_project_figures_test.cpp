@@ -78,10 +78,10 @@ std::set<QString> Figures(const QStringList& texts)
 }
 
 // The program from its start to its end, on a project folder of the test.
-class Session
+class ProgramRun
 {
   public:
-    explicit Session(const QTemporaryDir& dir) : dir_(dir)
+    explicit ProgramRun(const QTemporaryDir& dir) : dir_(dir)
     {
         ctx.screen.setSizeOverride(QSize(800, 600));
         main_ = std::make_unique<MDIProject>(ctx);
@@ -231,7 +231,7 @@ class OtherProjectFigures : public ::testing::TestWithParam<Case>
   protected:
     // Project B, whose view cannot be computed, loaded into `s` as the case
     // loads it: opened from its file, or typed after New.
-    void LoadFailing(Session& s)
+    void LoadFailing(ProgramRun& s)
     {
         if (GetParam().load == Load::Open)
             s.Open(failingFile_);
@@ -241,7 +241,7 @@ class OtherProjectFigures : public ::testing::TestWithParam<Case>
 
     void SetUp() override
     {
-        Session typing(dir);
+        ProgramRun typing(dir);
         typing.NewFailing(GetParam().view);
         failingFile_ = dir.filePath(QStringLiteral("failing.kpj"));
         typing.ui.files.push_back(failingFile_);
@@ -257,7 +257,7 @@ TEST_P(OtherProjectFigures, NeverShowInTheViewOfAProjectThatFails)
     const View view = GetParam().view;
     QStringList fresh;
     {
-        Session s(dir);
+        ProgramRun s(dir);
         LoadFailing(s);
         fresh = s.ShowView(view, false);
     }
@@ -268,7 +268,7 @@ TEST_P(OtherProjectFigures, NeverShowInTheViewOfAProjectThatFails)
     const QString computed = dir.filePath(QStringLiteral("computed.kpj"));
     ASSERT_TRUE(QFile::copy(example, computed));
 
-    Session s(dir);
+    ProgramRun s(dir);
     s.Open(computed);
     const QStringList first = s.ShowView(view, true);
     LoadFailing(s);

@@ -17,7 +17,7 @@
 #include <array>
 
 #include "app/AppContext.h"
-#include "platform/StatusLine.h"
+#include "platform/HintLine.h"
 
 namespace vemora::test {
 

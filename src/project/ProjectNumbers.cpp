@@ -1,4 +1,4 @@
-#include "project/StrictNumber.h"
+#include "project/ProjectNumbers.h"
 
 #include <algorithm>
 #include <array>

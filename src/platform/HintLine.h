@@ -19,7 +19,7 @@ class QObject;
 namespace vemora {
 
 // How a window's controls write the status line.
-struct StatusLine
+struct StatusWriters
 {
     // A hint or a message.
     std::function<void(const QString&)> hint;

@@ -1,4 +1,4 @@
-#include "platform/StatusLine.h"
+#include "platform/HintLine.h"
 
 namespace vemora {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "project/StrictNumber.h"
+#include "project/ProjectNumbers.h"
 
 namespace vemora {
 namespace {
