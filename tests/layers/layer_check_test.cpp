@@ -153,12 +153,11 @@ TEST(Layers, PlainFoldersIncludeNoQt)
 // buttons, scroll bars, tabs, picture box, status line and panels, the
 // builders and frames of windows, and the dialogs and help.
 const std::set<std::string> ControlHeaders = [] {
-    std::istringstream names(
-        "FlexGrid.h GridCellEditor.h TextBox.h TextArea.h DatePicker.h "
-        "EntryGuard.h FieldBehaviours.h RefusalReasons.h PictureButton.h "
-        "DefaultButton.h ScrollBar.h TabControl.h PictureBox.h StatusWriters.h "
-        "StatusPanels.h ControlBuilders.h ChildWindowFrame.h Ui.h QtUi.h "
-        "ScriptedUi.h HelpWindow.h");
+    std::istringstream names("FlexGrid.h GridCellEditor.h TextBox.h TextArea.h DatePicker.h "
+                             "EntryGuard.h FieldBehaviours.h RefusalReasons.h PictureButton.h "
+                             "DefaultButton.h ScrollBar.h TabControl.h PictureBox.h HintLine.h "
+                             "StatusPanels.h ControlBuilders.h ChildWindowFrame.h Ui.h QtUi.h "
+                             "ScriptedUi.h HelpWindow.h MenuKeyboard.h");
     return std::set<std::string>(std::istream_iterator<std::string>(names), {});
 }();
 
