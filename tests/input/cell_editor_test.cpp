@@ -340,21 +340,5 @@ TEST_F(CellEditingTest, AFillClosesTheEditor)
     EXPECT_EQ(w->msgProfile->TextMatrix(1, 1), "45");
 }
 
-// A new design life rebuilds the demand table of either system type and
-// keeps what was typed into the rows that remain.
-TEST_F(CellEditingTest, DemandRebuildKeepsTypedTexts)
-{
-    for (int type : {PipelineSystem::Gravity, PipelineSystem::Pumping}) {
-        SCOPED_TRACE(type);
-        NewOfType(type);
-        FlexGrid* g = type == PipelineSystem::Gravity ? w->msgDemand : w->msgPumpDemand;
-        g->setTextMatrix(3, 1, "33.5");
-        const int rows = g->Rows();
-        w->hscLife->setValue(w->hscLife->Value() + 5);
-        EXPECT_EQ(g->Rows(), rows + 5);
-        EXPECT_EQ(g->TextMatrix(3, 1), "33.5");
-    }
-}
-
 } // namespace
 } // namespace vemora::test

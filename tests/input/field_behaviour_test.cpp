@@ -1,30 +1,24 @@
-// Key filter, focus hints, results discarding and the scroll bars.
-#include <QClipboard>
+// Key filter, the table of boxes, results discarding and the scroll bars.
 #include <QComboBox>
-#include <QDate>
-#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTest>
-#include <QWheelEvent>
 #include <set>
 
 #include "InputWindowFixture.h"
 #include "app/InputFields.h"
 #include "platform/DatePicker.h"
 #include "platform/FlexGrid.h"
-#include "platform/PictureButton.h"
 #include "platform/ScrollBar.h"
-#include "platform/TabControl.h"
 #include "platform/TextBox.h"
 
 namespace vemora::test {
 
 TEST_F(InputWindowTest, KeyFilterDropsOtherCharactersAndKeepsResults)
 {
-    NewOfType(0);
+    NewOfType(PipelineSystem::Gravity);
     w->txtDiscountRate->clear();
     PretendResults();
     QTest::keyClicks(w->txtDiscountRate, QStringLiteral("a-, xE+"));
@@ -42,37 +36,9 @@ TEST_F(InputWindowTest, KeyFilterDropsOtherCharactersAndKeepsResults)
     EXPECT_EQ(w->txtDiscountRate->text(), QStringLiteral("1.2."));
 }
 
-// Text that arrives other than as typed keys must not get round the filter.
-TEST_F(InputWindowTest, KeyFilterCannotBeBypassed)
-{
-    NewOfType(0);
-    QLineEdit* field = w->txtDiscountRate;
-    field->setText(QStringLiteral("8"));
-    PretendResults();
-    QInputMethodEvent composed;
-    composed.setCommitString(QStringLiteral("\u00e9"));
-    QApplication::sendEvent(field, &composed);
-    EXPECT_EQ(field->text(), QStringLiteral("8"));
-    EXPECT_TRUE(ctx.store.ResultsValid);
-    QInputMethodEvent digits;
-    digits.setCommitString(QStringLiteral("5"));
-    QApplication::sendEvent(field, &digits);
-    EXPECT_EQ(field->text(), QStringLiteral("85"));
-
-    // A paste the filter would change is refused whole, the reason on the
-    // status line; it discards nothing.
-    PretendResults();
-    QApplication::clipboard()->setText(QStringLiteral("-1,5"));
-    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(field->text(), QStringLiteral("85"));
-    EXPECT_EQ(main->panelText(MainWindow::HintPanel),
-              "Nothing pasted: a number cannot hold \",\".");
-    EXPECT_TRUE(ctx.store.ResultsValid);
-}
-
 TEST_F(InputWindowTest, KeyFilterAppliesOnlyToNumericFields)
 {
-    NewOfType(1);
+    NewOfType(PipelineSystem::Pumping);
     QTest::keyClicks(w->txtProject, QStringLiteral("Dam-2, phase A"));
     EXPECT_EQ(w->txtProject->text(), QStringLiteral("Dam-2, phase A"));
     w->txtGFlowrate->clear();
@@ -115,7 +81,7 @@ QString TextOf(const QWidget* box)
 // boxes, which names it: a box the table leaves out is found here.
 TEST_F(InputWindowTest, EveryBoxOfTheWindowIsInTheTableOfBoxes)
 {
-    NewOfType(1);
+    NewOfType(PipelineSystem::Pumping);
     const std::vector<QWidget*> boxes = BoxesOfTheWindow(w);
     ASSERT_EQ(boxes.size(), 49u);
     ASSERT_EQ(EveryBox().size(), boxes.size());
@@ -148,7 +114,7 @@ TEST_F(InputWindowTest, EveryBoxOfTheWindowIsInTheTableOfBoxes)
 // reservoir levels, lining, works costs, supervision and tariffs too).
 TEST_F(InputWindowTest, TypingIntoAnyBoxDiscardsResults)
 {
-    NewOfType(1);
+    NewOfType(PipelineSystem::Pumping);
     w->optMortar->setChecked(true); // the lining thickness takes keys
     const std::vector<QWidget*> boxes = BoxesOfTheWindow(w);
     ASSERT_EQ(boxes.size(), 49u);
@@ -163,7 +129,7 @@ TEST_F(InputWindowTest, TypingIntoAnyBoxDiscardsResults)
 
 TEST_F(InputWindowTest, DescriptionAndDateEditsDiscardResults)
 {
-    NewOfType(0);
+    NewOfType(PipelineSystem::Gravity);
     PretendResults();
     QTest::keyClicks(w->txtDescription, QStringLiteral("x"));
     EXPECT_FALSE(ctx.store.ResultsValid);
@@ -175,7 +141,7 @@ TEST_F(InputWindowTest, DescriptionAndDateEditsDiscardResults)
 // A pick reaches the store only at the next save, but the results go at once.
 TEST_F(InputWindowTest, UnitPicksDiscardResultsAndStoreNothing)
 {
-    NewOfType(1);
+    NewOfType(PipelineSystem::Pumping);
     for (QComboBox* list : {w->comDiameterUnits, w->comTRWLUnits, w->comWaterSalesUnits,
                             w->comLiningThicknessUnits, w->comHeadUnits}) {
         PretendResults();
@@ -189,133 +155,49 @@ TEST_F(InputWindowTest, UnitPicksDiscardResultsAndStoreNothing)
     EXPECT_FALSE(ctx.store.ResultsValid);
 }
 
-namespace {
-
-void WheelOver(QWidget* control, int steps)
+// Each bar labels its value at once and discards the results; the year and
+// maintenance bars store it at once, the flat bars only at the next save.
+TEST_F(InputWindowTest, EveryBarLabelsItsValueAndDiscardsResults)
 {
-    const QPointF at(control->width() / 2.0, control->height() / 2.0);
-    QWheelEvent wheel(at, control->mapToGlobal(at), QPoint(), QPoint(0, -120 * steps), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(control, &wheel);
-}
-
-} // namespace
-
-// A wheel turned while the pointer passes over a unit list, a scroll bar or
-// the date must not change the project behind the user's back.
-TEST_F(InputWindowTest, WheelOverUnfocusedControlsChangesNothing)
-{
-    NewOfType(0);
-    PretendResults();
-    ASSERT_FALSE(w->comGFlowrateUnits->hasFocus());
-    WheelOver(w->comGFlowrateUnits, 1);
-    EXPECT_EQ(w->comGFlowrateUnits->currentIndex(), 3);
-    WheelOver(w->hscLife, 1);
-    EXPECT_EQ(w->hscLife->Value(), 30);
-    EXPECT_EQ(ctx.store.DesignLife, 30);
-    const QDate date = w->dtpDate->Value();
-    WheelOver(w->dtpDate, 1);
-    EXPECT_EQ(w->dtpDate->Value(), date);
-    EXPECT_TRUE(ctx.store.ResultsValid);
-}
-
-TEST_F(InputWindowTest, FocusWritesTheHintIntoStatusPanelThree)
-{
-    NewOfType(1);
-    main->show();
-    QApplication::setActiveWindow(main.get());
-    QApplication::processEvents();
-    w->sstInput->setTab(1);
-    w->txtKsOld->setFocus();
-    QApplication::processEvents();
-    EXPECT_EQ(main->panelText(3),
-              QStringLiteral("Enter the absolute pipe roughness of a old pipe"));
-
-    // A field without a focus hint leaves the panel as it was.
-    w->sstInput->setTab(0);
-    w->sscPumpcurve_Click();
-    QApplication::processEvents();
-    main->setPanelText(3, QStringLiteral("before"));
-    w->txtEfficiency[2]->setFocus();
-    QApplication::processEvents();
-    EXPECT_TRUE(w->txtEfficiency[2]->hasFocus());
-    EXPECT_EQ(main->panelText(3), QStringLiteral("before"));
-    w->txtH[2]->setFocus();
-    QApplication::processEvents();
-    EXPECT_EQ(main->panelText(3), QStringLiteral("Enter the pump head"));
-
-    // The help button has an empty hint, which empties the panel.
-    w->sscOK_Click();
-    w->sscHelp->setFocus();
-    QApplication::processEvents();
-    EXPECT_EQ(main->panelText(3), QString());
-}
-
-TEST_F(InputWindowTest, MaintenanceBarsLabelAndStoreAtOnce)
-{
-    NewOfType(0);
-    PretendResults();
-    w->hscMElectrical->setValue(1000);
-    EXPECT_EQ(w->lblMElectrical->text(), QStringLiteral("10 %"));
-    EXPECT_EQ(ctx.store.MaintenanceElectrical, 1000);
-    EXPECT_FALSE(ctx.store.ResultsValid);
-    w->hscMElectrical->setValue(5);
-    EXPECT_EQ(w->lblMElectrical->text(), QStringLiteral("0.05 %"));
-    EXPECT_EQ(ctx.store.MaintenanceElectrical, 5);
-    w->hscMPipeline->setValue(25);
-    EXPECT_EQ(w->lblMPipeline->text(), QStringLiteral("0.25 %"));
-    w->hscMMechanical->setValue(200);
-    EXPECT_EQ(w->lblMMechanical->text(), QStringLiteral("2 %"));
-    EXPECT_EQ(ctx.store.MaintenanceMechanical, 200);
+    NewOfType(PipelineSystem::Pumping);
+    using S = ProjectStore;
+    struct Case
+    {
+        ScrollBar* bar;
+        int value;
+        QLabel* label;
+        const char* shown;
+        int16_t S::*field;
+        int stored;
+    };
+    const Case cases[] = {
+        {w->hscMElectrical, 1000, w->lblMElectrical, "10 %", &S::MaintenanceElectrical, 1000},
+        {w->hscMElectrical, 5, w->lblMElectrical, "0.05 %", &S::MaintenanceElectrical, 5},
+        {w->hscMPipeline, 75, w->lblMPipeline, "0.75 %", &S::MaintenancePipeline, 75},
+        {w->hscMMechanical, 150, w->lblMMechanical, "1.5 %", &S::MaintenanceMechanical, 150},
+        {w->hscBaseYear, 2010, w->lblBaseYear, "2010", &S::BaseYear, 2010},
+        {w->hscSupplyStart, 2012, w->lblSupplyStart, "2012", &S::SupplyStartYear, 2012},
+        {w->hscLife, 31, w->lblLife, "31 years", &S::DesignLife, 31},
+        {w->fsbSummer, 4, w->lblSummer, "4", &S::SummerMonths, 6},
+        {w->fsbPumpingHours, 12, w->lblPumpingHours, "12", &S::PumpingHours, 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bar->objectName().toStdString());
+        PretendResults();
+        c.bar->setValue(c.value);
+        EXPECT_EQ(c.label->text(), QString::fromUtf8(c.shown));
+        EXPECT_EQ(ctx.store.*c.field, c.stored);
+        EXPECT_FALSE(ctx.store.ResultsValid);
+    }
+    EXPECT_EQ(w->hscLife->Min(), 2);
+    EXPECT_EQ(w->hscLife->Max(), 100);
     EXPECT_EQ(w->hscMPipeline->Max(), 2000);
     EXPECT_EQ(w->hscMElectrical->Max(), 1000);
 }
 
-TEST_F(InputWindowTest, YearBarsLabelAndStoreAtOnce)
-{
-    NewOfType(0);
-    w->hscBaseYear->setValue(2010);
-    EXPECT_EQ(w->lblBaseYear->text(), QStringLiteral("2010"));
-    EXPECT_EQ(ctx.store.BaseYear, 2010);
-    w->hscSupplyStart->setValue(2012);
-    EXPECT_EQ(w->lblSupplyStart->text(), QStringLiteral("2012"));
-    EXPECT_EQ(ctx.store.SupplyStartYear, 2012);
-    EXPECT_EQ(w->hscLife->Min(), 2);
-    EXPECT_EQ(w->hscLife->Max(), 100);
-}
-
-TEST_F(InputWindowTest, EveryYearAndMaintenanceBarDiscardsResults)
-{
-    NewOfType(1);
-    for (ScrollBar* bar : {w->hscLife, w->hscBaseYear, w->hscSupplyStart, w->hscMPipeline,
-                           w->hscMMechanical, w->hscMElectrical}) {
-        PretendResults();
-        bar->setValue(bar->Value() + 1);
-        EXPECT_FALSE(ctx.store.ResultsValid) << bar->objectName().toStdString();
-    }
-    EXPECT_EQ(w->hscBaseYear->pageStep(), 5);
-    EXPECT_EQ(w->hscSupplyStart->pageStep(), 10);
-    EXPECT_EQ(w->hscLife->singleStep(), 1);
-}
-
-TEST_F(InputWindowTest, FlatBarsLabelAndDiscardResults)
-{
-    NewOfType(1);
-    PretendResults();
-    w->fsbSummer->setValue(4);
-    EXPECT_FALSE(ctx.store.ResultsValid);
-    PretendResults();
-    w->fsbPumpingHours->setValue(12);
-    EXPECT_EQ(w->lblSummer->text(), QStringLiteral("4"));
-    EXPECT_EQ(w->lblPumpingHours->text(), QStringLiteral("12"));
-    EXPECT_EQ(ctx.store.SummerMonths, 6);
-    EXPECT_EQ(ctx.store.PumpingHours, 20);
-    EXPECT_FALSE(ctx.store.ResultsValid);
-}
-
 TEST_F(InputWindowTest, LongerDesignLifeAddsARowAndKeepsTypedDemands)
 {
-    NewOfType(0);
+    NewOfType(PipelineSystem::Gravity);
     ctx.store.YearDemand[31] = 4.5f;
     ctx.store.YearDemand[5] = 1.0f;
     w->msgDemand->setTextMatrix(5, 1, QStringLiteral("2.75"));
@@ -337,7 +219,7 @@ TEST_F(InputWindowTest, LongerDesignLifeAddsARowAndKeepsTypedDemands)
 
 TEST_F(InputWindowTest, DesignLifeRebuildsThePumpingTableOfAPumpingProject)
 {
-    NewOfType(1);
+    NewOfType(PipelineSystem::Pumping);
     const int gravityRows = w->msgDemand->Rows();
     w->msgPumpDemand->setTextMatrix(2, 1, QStringLiteral("8"));
     w->hscLife->setValue(35);

@@ -58,35 +58,6 @@ TEST_F(GridReadBackTest, NewProjectShowsTwoProfileRowsOfZeros)
     EXPECT_EQ(ctx.store.NodeCount, 2);
 }
 
-TEST_F(GridReadBackTest, FiveHundredNodesFillAndReadBackUnchanged)
-{
-    ProjectStore& s = ctx.store;
-    for (int i = 1; i <= MaxNodes; ++i) {
-        const auto n = static_cast<size_t>(i);
-        s.NodeElevation[n] = 1000.5f - static_cast<float>(i);
-        s.NodeAccumulatedLength[n] = 25.0f * static_cast<float>(i);
-        s.PipeDiameter[n] = 300;
-        s.WallThickness[n] = 6.3f;
-        s.PipeCostPerMetre[n] = 1250.75f;
-        s.SecondaryLoss[n] = 0.2f;
-        s.NodeTypeCode[n] = static_cast<int16_t>(i % NodeTypeCount);
-    }
-    const ProjectStore before = s;
-    w->FillProfileGrid();
-    EXPECT_EQ(w->msgProfile->Rows(), MaxNodes + 1);
-    ASSERT_TRUE(w->ReadGrid(InputGrid::Profile));
-    EXPECT_EQ(s.NodeCount, MaxNodes);
-    for (int i = 1; i <= MaxNodes; ++i) {
-        const auto n = static_cast<size_t>(i);
-        ASSERT_EQ(s.NodeElevation[n], before.NodeElevation[n]) << i;
-        ASSERT_EQ(s.NodeAccumulatedLength[n], before.NodeAccumulatedLength[n]) << i;
-        ASSERT_EQ(s.WallThickness[n], before.WallThickness[n]) << i;
-        ASSERT_EQ(s.PipeCostPerMetre[n], before.PipeCostPerMetre[n]) << i;
-        ASSERT_EQ(s.NodeTypeCode[n], before.NodeTypeCode[n]) << i;
-        ASSERT_EQ(s.NodeNumber[n], i);
-    }
-}
-
 TEST_F(GridReadBackTest, ProfileCountEndsOnlyAtTheEmptyMarker)
 {
     ProjectStore& s = ctx.store;

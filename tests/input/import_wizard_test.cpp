@@ -100,8 +100,9 @@ TEST_F(ImportWizardTest, RefusalsStayOnStepTwoAndLeaveTheProfile)
         // Seven columns: the user must select again.
         refusedAtPaste("1\t2\n1\t2\t3\t4\t5\t6\t7\n",
                        "Row 2 of the selection " + QString::fromUtf8(TooManyColumnsMessage.data()));
-        // The file's end-of-profile mark.
-        refusedAtPaste("310\t0\n999999\t999999\n",
+        // The file's end-of-profile mark, which would end the profile there
+        // at the next Open.
+        refusedAtPaste("310\t0\n999999\t999999\n280\t1000\n",
                        "Row 2 holds 999999 as both its elevation and its accumulated length, "
                        "which a project file reads as the end of the profile.  Correct the data "
                        "in the spreadsheet, copy it and paste again.");
@@ -111,29 +112,6 @@ TEST_F(ImportWizardTest, RefusalsStayOnStepTwoAndLeaveTheProfile)
     });
     EXPECT_TRUE(ProfileUnchanged());
     EXPECT_TRUE(IsWorkingWindowShowing(ctx, w));
-}
-
-// A pasted row of 999999 and 999999, the file's end-of-profile mark, would
-// end the profile there at the next Open: the paste refuses it by its row,
-// with no success line, and the wizard waits on step 2 for another paste.
-TEST_F(ImportWizardTest, ARowHoldingTheEndOfProfileMarkIsRefusedAtPaste)
-{
-    scripted.setClipboardText("310\t0\n999999\t999999\n280\t1000\n");
-    Run([this](frmImport& d) {
-        ClickOn(d.sscNext);
-        ClickOn(d.sscPaste);
-        ASSERT_EQ(scripted.messages.size(), 1u);
-        EXPECT_TRUE(scripted.lastMessage().startsWith(
-            "Row 2 holds 999999 as both its elevation and its accumulated length"))
-            << scripted.lastMessage().toStdString();
-        EXPECT_EQ(scripted.messages.back().title, "Error !");
-        EXPECT_TRUE(d.lblPaste->isHidden());
-        ClickOn(d.sscNext);
-        EXPECT_EQ(d.CurrentStep(), 2);
-        ClickOn(d.sscCancel);
-    });
-    EXPECT_TRUE(ProfileUnchanged());
-    EXPECT_EQ(w->msgProfile->Rows(), 3);
 }
 
 TEST_F(ImportWizardTest, PreviousAndNextWalkBackAndParseTheSamePasteAgain)

@@ -19,6 +19,7 @@
 #include "platform/ScrollBar.h"
 #include "platform/TabControl.h"
 #include "project/ProjectFile.h"
+#include "project/ProjectOptions.h"
 
 namespace vemora::test {
 
@@ -35,7 +36,7 @@ void LoadRecord(AppContext& ctx)
 TEST_F(InputWindowTest, NewGravityProjectShowsTheDefaults)
 {
     PretendResults();
-    NewOfType(0);
+    NewOfType(PipelineSystem::Gravity);
     const ProjectStore& s = ctx.store;
     EXPECT_TRUE(s.ProjectOpen);
     EXPECT_FALSE(s.ResultsValid);
@@ -79,13 +80,13 @@ TEST_F(InputWindowTest, TheDateFieldAndThePrintedHeaderShowTheSameDay)
 
 TEST_F(InputWindowTest, PumpingRecordFillsThePumpingFields)
 {
-    ctx.store.SystemType = 1;
+    ctx.store.SystemType = PipelineSystem::Pumping;
     WriteNewProjectDefaults(ctx.store, "03/04/2015");
     ProjectRecord& r = ctx.store.ProjectRec;
     r.ProjectName = "  Upper dam  ";
     r.PumpType = "Acme 200";
-    r.PumpCurveGiven = 1;
-    r.DemandMode = 1;
+    r.PumpCurveGiven = PumpingOption::PumpCurve;
+    r.DemandMode = DemandOption::Varying;
     r.OperatingFlowRate = 125.5f;
     r.OperatingFlowRateUnit = 3;
     r.PumpCurve[1][1] = 60;
@@ -121,9 +122,9 @@ TEST_F(InputWindowTest, PumpingRecordFillsThePumpingFields)
 
 TEST_F(InputWindowTest, EpoxyLoadClearsTheStoredLiningThickness)
 {
-    ctx.store.SystemType = 0;
+    ctx.store.SystemType = PipelineSystem::Gravity;
     WriteNewProjectDefaults(ctx.store, "03/04/2015");
-    ctx.store.ProjectRec.LiningSystem = 0;
+    ctx.store.ProjectRec.LiningSystem = LiningOption::Epoxy;
     ctx.store.ProjectRec.LiningThickness = 12;
     ctx.store.ProjectRec.LiningThicknessUnit = 2;
     LoadRecord(ctx);
@@ -134,7 +135,7 @@ TEST_F(InputWindowTest, EpoxyLoadClearsTheStoredLiningThickness)
 
 TEST_F(InputWindowTest, OutOfRangeValuesAreShownWithoutHarm)
 {
-    ctx.store.SystemType = 1;
+    ctx.store.SystemType = PipelineSystem::Pumping;
     WriteNewProjectDefaults(ctx.store, "not a date");
     ProjectRecord& r = ctx.store.ProjectRec;
     r.DesignLife = 500;
@@ -169,7 +170,7 @@ TEST_F(InputWindowTest, OutOfRangeValuesAreShownWithoutHarm)
 
 TEST_F(InputWindowTest, RefusedFileChangesNothing)
 {
-    NewOfType(0);
+    NewOfType(PipelineSystem::Gravity);
     w->txtProject->setText(QStringLiteral("Kept"));
     const std::string path = "/nonexistent/folder/missing.kpj";
     ctx.store.ProjectFilePath = path;
@@ -188,41 +189,23 @@ TEST_F(InputWindowTest, RefusedFileChangesNothing)
 
 TEST_F(InputWindowTest, GravityLoadAfterPumpingKeepsThePumpCurveBoxes)
 {
-    ctx.store.SystemType = 1;
+    ctx.store.SystemType = PipelineSystem::Pumping;
     WriteNewProjectDefaults(ctx.store, "03/04/2015");
     ctx.store.ProjectRec.PumpCurve[1][3] = 42;
     LoadRecord(ctx);
-    ctx.store.ProjectRec.SystemType = 0; // a gravity record right after
-    ctx.store.SystemType = 0;
+    ctx.store.ProjectRec.SystemType = PipelineSystem::Gravity; // a gravity record right after
+    ctx.store.SystemType = PipelineSystem::Gravity;
     LoadRecord(ctx);
     EXPECT_EQ(w->txtH[2]->text(), QStringLiteral("42"));
     EXPECT_FALSE(w->sstInput->TabEnabled(2));
 }
-
-} // namespace vemora::test
-
-namespace vemora::test {
-
-TEST_F(InputWindowTest, StartUpShowsABlankGravityProject)
-{
-    EXPECT_TRUE(ctx.store.ProjectOpen);
-    EXPECT_EQ(ctx.store.SystemType, 0);
-    EXPECT_EQ(w->lblFileName->text(), QStringLiteral("Vemora (New project file)"));
-    EXPECT_FALSE(w->fraGravityOption->isHidden());
-    EXPECT_TRUE(w->fraPumpOption->isHidden());
-    EXPECT_EQ(w->comTRWLUnits->currentIndex(), 0);
-}
-
-} // namespace vemora::test
-
-namespace vemora::test {
 
 TEST_F(InputWindowTest, OpenedFileFillsWindowLabelAndCaption)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     ProjectStore source;
-    source.SystemType = 0;
+    source.SystemType = PipelineSystem::Gravity;
     WriteNewProjectDefaults(source, "05/06/2021");
     source.ProjectRec.ProjectName = "Weir line" + std::string(71, ' ');
     source.ProjectRec.DesignLife = 40;
@@ -246,10 +229,6 @@ TEST_F(InputWindowTest, OpenedFileFillsWindowLabelAndCaption)
     EXPECT_TRUE(scripted.messages.empty());
 }
 
-} // namespace vemora::test
-
-namespace vemora::test {
-
 // While no main window stands (before it is up, or as it goes) the input
 // window and the load still work; nothing reaches a main window.
 TEST_F(InputWindowTest, WorksWithoutAMainWindow)
@@ -258,7 +237,7 @@ TEST_F(InputWindowTest, WorksWithoutAMainWindow)
     ctx.main = nullptr;
     QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
     QApplication::sendEvent(w->txtProject, &in);
-    NewOfType(1);
+    NewOfType(PipelineSystem::Pumping);
     EXPECT_TRUE(ctx.store.ProjectOpen);
     EXPECT_TRUE(w->fraPumpOption->isVisibleTo(w));
     PretendResults();

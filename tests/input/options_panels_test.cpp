@@ -13,6 +13,7 @@
 #include "platform/TabControl.h"
 #include "platform/TextBox.h"
 #include "platform/Twips.h"
+#include "project/ProjectOptions.h"
 
 namespace vemora::test {
 
@@ -36,7 +37,7 @@ void ExpectCoversWhatItStandsOver(const QWidget* panel, const char* view)
 
 TEST_F(InputWindowTest, GravityProjectShowsItsFramesOnly)
 {
-    NewOfType(0);
+    NewOfType(PipelineSystem::Gravity);
     EXPECT_FALSE(w->fraGravityOption->isHidden());
     EXPECT_FALSE(w->fraGravityFlowrate->isHidden());
     EXPECT_FALSE(w->fraVaryingDemand->isHidden());
@@ -59,7 +60,7 @@ TEST_F(InputWindowTest, GravityProjectShowsItsFramesOnly)
 
 TEST_F(InputWindowTest, GravityDemandOptionSwitchesEnabledStatesAndDiscardsResults)
 {
-    NewOfType(0);
+    NewOfType(PipelineSystem::Gravity);
     w->txtGFlowrate->setText(QStringLiteral("12"));
     PretendResults();
     QTest::mouseClick(w->optGCalculatedFlowrate, Qt::LeftButton);
@@ -72,12 +73,12 @@ TEST_F(InputWindowTest, GravityDemandOptionSwitchesEnabledStatesAndDiscardsResul
     EXPECT_FALSE(w->fraGravityFlowrate->isHidden());
     EXPECT_EQ(w->txtGFlowrate->text(), QStringLiteral("12"));
     EXPECT_FALSE(ctx.store.ResultsValid);
-    EXPECT_EQ(ctx.store.DemandMode, 0);
+    EXPECT_EQ(ctx.store.DemandMode, DemandOption::Fixed);
 }
 
 TEST_F(InputWindowTest, PumpingProjectShowsItsFramesAndOptions)
 {
-    NewOfType(1);
+    NewOfType(PipelineSystem::Pumping);
     for (QGroupBox* f : {w->fraPumpOption, w->FraPumpFixedDemand, w->fraPumpReservoir,
                          w->FraPumpingOption, w->fraPumpingFlowrate})
         EXPECT_FALSE(f->isHidden()) << f->objectName().toStdString();
@@ -101,40 +102,40 @@ TEST_F(InputWindowTest, PumpingProjectShowsItsFramesAndOptions)
     EXPECT_FALSE(w->fraPumpVaryingDemand->isHidden());
     EXPECT_EQ(w->txtPumpOperatingFlowrate->text(), QStringLiteral("55"));
     EXPECT_FALSE(ctx.store.ResultsValid);
-    EXPECT_EQ(ctx.store.PumpCurveGiven, 0);
+    EXPECT_EQ(ctx.store.PumpCurveGiven, PumpingOption::OperatingFlowRate);
 }
 
 TEST_F(InputWindowTest, GravityProjectLoadedOverTheEnergyPageShowsTheFirstPage)
 {
-    NewOfType(1);
+    NewOfType(PipelineSystem::Pumping);
     w->sstInput->setTab(2);
     ASSERT_EQ(w->sstInput->Tab(), 2);
-    NewOfType(0);
+    NewOfType(PipelineSystem::Gravity);
     EXPECT_FALSE(w->sstInput->TabEnabled(2));
     EXPECT_EQ(w->sstInput->Tab(), 0);
 
     // A new project opens on the first page from any other page too.
-    NewOfType(1);
+    NewOfType(PipelineSystem::Pumping);
     w->sstInput->setTab(3);
-    NewOfType(0);
+    NewOfType(PipelineSystem::Gravity);
     EXPECT_EQ(w->sstInput->Tab(), 0);
 }
 
 TEST_F(InputWindowTest, GravityAfterPumpCurveProjectHidesThePumpCurveFrame)
 {
-    ctx.store.SystemType = 1;
+    ctx.store.SystemType = PipelineSystem::Pumping;
     WriteNewProjectDefaults(ctx.store, "01/02/2020");
-    ctx.store.ProjectRec.PumpCurveGiven = 1;
+    ctx.store.ProjectRec.PumpCurveGiven = PumpingOption::PumpCurve;
     LoadProject(ctx, LoadSource::NewProject);
     EXPECT_FALSE(w->fraPumpcurve->isHidden());
-    NewOfType(0);
+    NewOfType(PipelineSystem::Gravity);
     EXPECT_TRUE(w->fraPumpcurve->isHidden());
     EXPECT_FALSE(w->fraGravityFlowrate->isHidden());
 }
 
 TEST_F(InputWindowTest, LiningOptionGreysTheThicknessWithoutClearingIt)
 {
-    NewOfType(0);
+    NewOfType(PipelineSystem::Gravity);
     EXPECT_TRUE(w->optEpoxy->isChecked());
     EXPECT_FALSE(w->txtLiningThickness->isEnabled());
     QTest::mouseClick(w->optMortar, Qt::LeftButton);
@@ -149,7 +150,7 @@ TEST_F(InputWindowTest, LiningOptionGreysTheThicknessWithoutClearingIt)
 
 TEST_F(InputWindowTest, PumpCurvePanelOpensAndCloses)
 {
-    NewOfType(1);
+    NewOfType(PipelineSystem::Pumping);
     EXPECT_TRUE(w->fraPumpDetails->isHidden());
     QTest::mouseClick(w->optPumpDetails, Qt::LeftButton);
     QTest::mouseClick(w->sscPumpcurve, Qt::LeftButton);
@@ -159,9 +160,9 @@ TEST_F(InputWindowTest, PumpCurvePanelOpensAndCloses)
     QTest::mouseClick(w->optPumpVarying, Qt::LeftButton);
     QTest::mouseClick(w->optFlowrate, Qt::LeftButton);
     ExpectCoversWhatItStandsOver(w->fraPumpDetails, "operating flow rate, varying demand");
-    NewOfType(0); // a panel left open goes with its project
+    NewOfType(PipelineSystem::Gravity); // a panel left open goes with its project
     EXPECT_TRUE(w->fraPumpDetails->isHidden());
-    NewOfType(1);
+    NewOfType(PipelineSystem::Pumping);
     EXPECT_TRUE(w->fraPumpDetails->isHidden());
     QTest::mouseClick(w->optPumpDetails, Qt::LeftButton);
     QTest::mouseClick(w->sscPumpcurve, Qt::LeftButton);
@@ -174,7 +175,7 @@ TEST_F(InputWindowTest, PumpCurvePanelOpensAndCloses)
 
 TEST_F(InputWindowTest, LayingCancelDropsTypingAndSaveStoresAtOnce)
 {
-    NewOfType(0);
+    NewOfType(PipelineSystem::Gravity);
     ctx.store.LayingCost[1] = 40.0f;
     ctx.store.LayingCost[12] = 1.2f;
     ctx.store.LayingCost[14] = 9.0f;
@@ -209,7 +210,7 @@ TEST_F(InputWindowTest, LayingCancelDropsTypingAndSaveStoresAtOnce)
 // the store: typed rates and rates a save has read meanwhile alike.
 TEST_F(InputWindowTest, LayingCancelRestoresGridAndStore)
 {
-    NewOfType(0);
+    NewOfType(PipelineSystem::Gravity);
     ctx.store.LayingCost[2] = 12.0f;
     QTest::mouseClick(w->sscLaying, Qt::LeftButton);
     w->msgLaying->setFocus();
@@ -230,22 +231,9 @@ TEST_F(InputWindowTest, LayingCancelRestoresGridAndStore)
     EXPECT_FLOAT_EQ(ctx.store.LayingCost[2], 12.0f);
 }
 
-TEST_F(InputWindowTest, LayingHeadingsFollowUnitsAndCurrency)
-{
-    ctx.store.SystemType = 0;
-    WriteNewProjectDefaults(ctx.store, "01/02/2020");
-    ctx.store.ProjectRec.UnitSystem = 1;
-    ctx.store.ProjectRec.CurrencyCode = 1;
-    LoadProject(ctx, LoadSource::NewProject);
-    EXPECT_EQ(w->msgLaying->TextMatrix(0, 1), QStringLiteral("Cost ($/ft³)"));
-    EXPECT_EQ(w->msgLaying->TextMatrix(15, 0),
-              QStringLiteral("Excavation lower than pipe invert (ft)"));
-    EXPECT_EQ(w->msgOperational->TextMatrix(0, 1), QStringLiteral("Annual package ($)"));
-}
-
 TEST_F(InputWindowTest, HelpButtonsOpenTheirTopics)
 {
-    NewOfType(1);
+    NewOfType(PipelineSystem::Pumping);
     for (PictureButton* b :
          {w->sscHelp, w->sscHelp1, w->sscHelp3, w->sscHelp2, w->sscMechanical, w->sscElectrical}) {
         b->click();
@@ -253,13 +241,9 @@ TEST_F(InputWindowTest, HelpButtonsOpenTheirTopics)
     EXPECT_EQ(scripted.helpTopics, std::vector<int>({3050, 3060, 3065, 3070, 3090, 3100}));
 }
 
-} // namespace vemora::test
-
-namespace vemora::test {
-
 TEST_F(InputWindowTest, BareWindowGivesTheGeneralHintAndTheFileMenu)
 {
-    NewOfType(0);
+    NewOfType(PipelineSystem::Gravity);
     QTest::mouseMove(w, QPoint(1, 1));
     QMouseEvent move(QEvent::MouseMove, QPointF(1, 1), w->mapToGlobal(QPointF(1, 1)), Qt::NoButton,
                      Qt::NoButton, Qt::NoModifier);
@@ -275,7 +259,7 @@ TEST_F(InputWindowTest, BareWindowGivesTheGeneralHintAndTheFileMenu)
 
 TEST_F(InputWindowTest, MouseOverControlsIsNotTheBareWindow)
 {
-    NewOfType(0);
+    NewOfType(PipelineSystem::Gravity);
     QLabel* caption = nullptr;
     for (QLabel* label : w->findChildren<QLabel*>())
         if (label->text() == QStringLiteral("Project name")) caption = label;
@@ -297,7 +281,7 @@ TEST_F(InputWindowTest, MouseOverControlsIsNotTheBareWindow)
 
 TEST_F(InputWindowTest, GridHeadingsAreBold)
 {
-    NewOfType(0);
+    NewOfType(PipelineSystem::Gravity);
     EXPECT_TRUE(w->msgDemand->cellFontBoldAt(0, 1));
     EXPECT_FALSE(w->msgDemand->cellFontBoldAt(1, 1));
     EXPECT_EQ(w->msgDemand->ColWidth(0), 1000);

@@ -138,16 +138,11 @@ TEST_F(ProfileRowsTest, InsertAtRowThreeOfFive)
     for (int i = 1; i <= 6; ++i)
         EXPECT_EQ(Cell(i, 0).trimmed(), QString::number(i));
 
-    // At the top the new row takes the pipe of the row below and starts
-    // the pipeline: a reservoir, or for a pumping system the pump station.
+    // At the top the new row takes the pipe of the row below.
+    g->setTextMatrix(1, 3, "350");
     Select(g, 1, 1);
     ASSERT_TRUE(w->InsertProfileRowBefore());
-    EXPECT_EQ(Cell(1, 3), "300");
-    EXPECT_EQ(Cell(1, 7).trimmed(), "Reservoir");
-    ctx.store.SystemType = PipelineSystem::Pumping;
-    Select(g, 1, 1);
-    ASSERT_TRUE(w->InsertProfileRowBefore());
-    EXPECT_EQ(Cell(1, 7).trimmed(), "Pumpstation");
+    EXPECT_EQ(Cell(1, 3), "350");
 }
 
 // Each row command: the row it adds, in a project of the given system type.

@@ -79,7 +79,6 @@ TEST_F(PumpViewTest, StoresThePointsAndShowsTheView)
     EXPECT_FALSE(w->isVisible());
     ExpectFramedAtCorner(view());
     EXPECT_EQ(view()->windowTitle(), "  VIEW PUMP CURVE");
-    EXPECT_EQ(view()->Label3->text(), "System efficiency :");
     EXPECT_NE(view()->picGraph->drawing().findText("Flow rate ( m³/h )"), nullptr);
     EXPECT_DOUBLE_EQ(view()->picGraphFrame.originY, 30);
 }
@@ -109,12 +108,7 @@ TEST_F(PumpViewTest, IncompleteNegativeOrNonNumericPointsAreRefused)
 
 TEST_F(PumpViewTest, AllZeroIsRefusedButOnePositiveValuePasses)
 {
-    typePoints({{"0", "0", "0"},
-                {"0", "0", "0"},
-                {"0", "0", "0"},
-                {"0", "0", "0"},
-                {"0", "0", "0"},
-                {"0", "0", "0"}});
+    typePoints(std::vector<std::array<const char*, 3>>(6, {"0", "0", "0"}));
     viewCurve();
     EXPECT_EQ(scripted.lastMessage(), "All the pump data cannot be zero !");
     EXPECT_EQ(scripted.messages.back().title, "Vemora : ERROR !");
@@ -165,12 +159,19 @@ TEST_F(PumpViewTest, ReadOutCopyPrintHelpAndOk)
     frmPumpView* v = view();
     ASSERT_NE(v, nullptr);
     const PlotFrame& f = v->picGraphFrame;
-    // The read-out block is headed as the cursor's position, not the curve's values.
+    // The read-out block is headed as the cursor's position, not the curve's
+    // values; its captions, the efficiency one naming the system's efficiency
+    // at the cursor's height, each whole in its label.
     const auto* heading = v->Frame1->findChild<QLabel*>(QStringLiteral("lblAtCursor"));
     ASSERT_NE(heading, nullptr);
     EXPECT_EQ(heading->text(), "At the cursor:");
     EXPECT_LT(heading->geometry().bottom(), v->Label1->geometry().top());
-    EXPECT_EQ(v->Label1->text(), "Pump head :");
+    for (const auto& [label, caption] : {std::pair{v->Label1, "Pump head :"},
+                                         {v->Label2, "Pump flowrate :"},
+                                         {v->Label3, "System efficiency :"}}) {
+        EXPECT_EQ(label->text(), QString::fromUtf8(caption));
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width());
+    }
     const double y = f.bottom - 220 - (45 - f.originY) * f.scaleY;
     emit v->picGraph->MouseMove(0, 0, f.left + 220 + 250 * f.scaleX, y);
     EXPECT_EQ(v->lblH->text(), "45.00 m");
@@ -205,36 +206,3 @@ TEST_F(PumpViewTest, ReadOutCopyPrintHelpAndOk)
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->txtH[0]->text(), "60");
 }
-
-namespace {
-
-struct ReadOutCaption
-{
-    QLabel* frmPumpView::*label;
-    const char* caption;
-};
-
-class PumpReadOutCaptionTest : public PumpViewTest,
-                               public ::testing::WithParamInterface<ReadOutCaption>
-{
-};
-
-} // namespace
-
-// The read-out's captions, the efficiency one naming the system's efficiency
-// at the cursor's height, each whole in its label.
-TEST_P(PumpReadOutCaptionTest, CaptionsNameTheirValuesAndFit)
-{
-    typeExample();
-    viewCurve();
-    ASSERT_NE(view(), nullptr);
-    const QLabel* label = view()->*(GetParam().label);
-    EXPECT_EQ(label->text(), QString::fromUtf8(GetParam().caption));
-    EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width());
-}
-
-INSTANTIATE_TEST_SUITE_P(Captions, PumpReadOutCaptionTest,
-                         ::testing::Values(ReadOutCaption{&frmPumpView::Label1, "Pump head :"},
-                                           ReadOutCaption{&frmPumpView::Label2, "Pump flowrate :"},
-                                           ReadOutCaption{&frmPumpView::Label3,
-                                                          "System efficiency :"}));

@@ -15,20 +15,11 @@
 
 namespace vemora::test {
 
-namespace {
-
-QRect BarPart(const ScrollBar* bar, QStyle::SubControl part)
-{
-    return ScrollBarPart(bar, part);
-}
-
-} // namespace
-
 // With the focus in Project name, the wheel over a list, the date or a
 // scroll bar changes nothing and leaves the focus where it was.
 TEST_F(InputWindowUserTest, WheelOverControlsWithoutTheFocusChangesNothing)
 {
-    NewOfType(0);
+    NewOfType(PipelineSystem::Gravity);
     ClickOn(w->optGCalculatedFlowrate); // the varying demand's list is enabled
     PretendResults();
     FocusByClick(w->txtProject);
@@ -55,7 +46,7 @@ TEST_F(InputWindowUserTest, WheelOverControlsWithoutTheFocusChangesNothing)
 // works it.
 TEST_F(InputWindowUserTest, WheelWorksTheControlTheUserFocused)
 {
-    NewOfType(0);
+    NewOfType(PipelineSystem::Gravity);
     FocusByClick(w->txtTRWL);
     PressKey(w, Qt::Key_Tab);
     ASSERT_TRUE(w->comTRWLUnits->hasFocus());
@@ -63,7 +54,7 @@ TEST_F(InputWindowUserTest, WheelWorksTheControlTheUserFocused)
     EXPECT_EQ(w->comTRWLUnits->currentText(), QStringLiteral("km"));
 
     // A click on the bar's right arrow moves it one year and gives it the focus.
-    const QRect right = BarPart(w->hscLife, QStyle::SC_ScrollBarAddLine);
+    const QRect right = ScrollBarPart(w->hscLife, QStyle::SC_ScrollBarAddLine);
     ClickOn(w->hscLife, Qt::LeftButton, right.center());
     ASSERT_TRUE(w->hscLife->hasFocus());
     EXPECT_EQ(w->hscLife->Value(), 31);
@@ -81,7 +72,7 @@ TEST_F(InputWindowUserTest, WheelWorksTheControlTheUserFocused)
 // hour on too.
 TEST_F(InputWindowUserTest, EachClickOfADoubleClickMovesAnHourOn)
 {
-    NewOfType(1);
+    NewOfType(PipelineSystem::Pumping);
     w->sstInput->setTab(2);
     QLabel* hour = w->lblSummerHour[1];
     ASSERT_EQ(frmLCC::HourColour(hour), vbcolor::Yellow);
@@ -99,17 +90,17 @@ TEST_F(InputWindowUserTest, EachClickOfADoubleClickMovesAnHourOn)
 // year.
 TEST_F(InputWindowUserTest, YearBarThumbDragsThroughItsRange)
 {
-    NewOfType(0);
+    NewOfType(PipelineSystem::Gravity);
     ScrollBar* bar = w->hscLife;
-    const QRect groove = BarPart(bar, QStyle::SC_ScrollBarGroove);
-    QRect thumb = BarPart(bar, QStyle::SC_ScrollBarSlider);
+    const QRect groove = ScrollBarPart(bar, QStyle::SC_ScrollBarGroove);
+    QRect thumb = ScrollBarPart(bar, QStyle::SC_ScrollBarSlider);
     EXPECT_LE(thumb.width(), bar->height());
     const int travel = groove.width() - thumb.width();
     EXPECT_GE(travel * 2, bar->Max() - bar->Min()) << "at most two years a pixel";
 
     // The thumb is drawn apart from the track beside it.
     const QImage look = bar->grab().toImage();
-    const QRect track = BarPart(bar, QStyle::SC_ScrollBarAddPage);
+    const QRect track = ScrollBarPart(bar, QStyle::SC_ScrollBarAddPage);
     EXPECT_NE(QColor(look.pixel(thumb.center())), QColor(look.pixel(track.center())));
 
     DragOn(bar, thumb.center(), QPoint(groove.right() + 30, thumb.center().y()));
@@ -117,12 +108,12 @@ TEST_F(InputWindowUserTest, YearBarThumbDragsThroughItsRange)
     EXPECT_EQ(ctx.store.DesignLife, 100);
     EXPECT_EQ(w->msgDemand->Rows(), 101);
 
-    thumb = BarPart(bar, QStyle::SC_ScrollBarSlider);
+    thumb = ScrollBarPart(bar, QStyle::SC_ScrollBarSlider);
     DragOn(bar, thumb.center(), QPoint(groove.left() - 30, thumb.center().y()));
     EXPECT_EQ(bar->Value(), bar->Min());
 
     // Ten pixels to the right from the start move the life on by a few years.
-    thumb = BarPart(bar, QStyle::SC_ScrollBarSlider);
+    thumb = ScrollBarPart(bar, QStyle::SC_ScrollBarSlider);
     DragOn(bar, thumb.center(), thumb.center() + QPoint(10, 0));
     EXPECT_GT(bar->Value(), bar->Min());
     EXPECT_LE(bar->Value(), bar->Min() + 20);
