@@ -3,8 +3,6 @@
 // to the clipboard and the printed page.
 #include "CalibrationFixture.h"
 
-#include <QCheckBox>
-#include <QLabel>
 #include <QPrinter>
 #include <QTemporaryDir>
 
@@ -19,7 +17,6 @@
 #include "platform/PrinterPageDevice.h"
 #include "platform/RecordingPageDevice.h"
 #include "platform/ReportPrinter.h"
-#include "platform/ScrollBar.h"
 #include "project/SystemType.h"
 #include "project/UnitTables.h"
 #include "support/PdfPages.h"

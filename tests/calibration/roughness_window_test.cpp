@@ -5,9 +5,7 @@
 
 #include <QAbstractItemView>
 #include <QClipboard>
-#include <QLabel>
 
-#include "platform/ScrollBar.h"
 #include "support/UserInput.h"
 
 namespace vemora::test {
@@ -42,9 +40,7 @@ TEST_F(RoughnessWindowTest, OpensEmptyWithTheNodeChainagesAndTheDefaultUnits)
     ASSERT_EQ(w->comAccLength->count(), 4); // NodeCount
     EXPECT_EQ(w->comAccLength->itemText(0), "0.000");
     EXPECT_EQ(w->comAccLength->itemText(3), "1250.000");
-    EXPECT_EQ(w->comFlowrateUnits->count(), 13);
     EXPECT_EQ(w->comFlowrateUnits->currentText(), "m³/s");
-    EXPECT_EQ(w->comPressureUnits->count(), 17);
     EXPECT_EQ(w->comPressureUnits->currentText(), "kilo Pascals (kPa)");
     EXPECT_EQ(w->msgRoughnessResults->TextMatrix(6, 0), "Average velocity (m/s)");
     EXPECT_EQ(w->msgRoughnessResults->TextMatrix(0, 4), "4 to 5");
@@ -219,15 +215,11 @@ TEST_F(RoughnessWindowTest, CalculateFillsOnlyTheMeasuredSectionWithTheExampleVa
 {
     CalculateExample();
     EXPECT_TRUE(scripted.messages.empty());
-    EXPECT_EQ(Result(1, 1), "0.610"); // Colebrook-White, mm
-    EXPECT_EQ(Result(2, 1), "0.595"); // Barr
-    EXPECT_EQ(Result(3, 1), "0.657"); // Karman-Prandtl
-    EXPECT_EQ(Result(4, 1), "116.43");
-    EXPECT_EQ(Result(5, 1), "500.00");
-    EXPECT_EQ(Result(6, 1), "1.528");
-    for (int col = 2; col <= 4; ++col)
+    // Colebrook-White, Barr and Karman-Prandtl (mm), C, D (mm), V (m/s) and Re.
+    const char* example[] = {"0.610", "0.595", "0.657", "116.43", "500.00", "1.528", "670126.1"};
+    for (int col = 1; col <= 4; ++col)
         for (int row = 1; row <= 7; ++row)
-            EXPECT_EQ(Result(row, col), "") << row << ", " << col;
+            EXPECT_EQ(Result(row, col), col == 1 ? example[row - 1] : "") << row << ", " << col;
     // The same run again gives the same texts.
     const QString first = Result(7, 1);
     w->sscCalculate->click();

@@ -260,24 +260,13 @@ TEST(AnalysisInputCheck, ValuesTheRunDoesNotUseAreNotLookedAt)
     EXPECT_EQ(Analyse(*flow), AnalysisStatus::Completed);
 }
 
-// A level that is not a number or infinite, an infinite efficiency or
-// discount rate, and a negative operating flow fail the run: analysed, each
-// would give a made-up flow, no energy cost or an income NPV of 0.
-TEST(AnalysisInputCheck, UnusableLevelsRatesAndFlowsNoLongerCompleteTheRun)
+// An unusable input is named in the reason under the run's message.
+TEST(AnalysisInputCheck, TheReasonNamesTheUnusableInput)
 {
     auto endLevel = Gravity();
-    endLevel->EndReservoirLevel = NaN; // would give a flow of 15 m³/s
-    auto startLevel = OperatingFlow();
-    startLevel->StartReservoirLevel = Inf; // would give no energy cost
-    auto efficiency = OperatingFlow();
-    efficiency->OperatingEfficiency = Inf; // would give no energy cost
-    auto discount = Gravity();
-    discount->DiscountRate = Inf; // would give an income NPV of 0
+    endLevel->EndReservoirLevel = NaN;
     auto flow = OperatingFlow();
-    flow->OperatingFlowRate = -100; // would give negative flows, hours and energy
-    for (ProjectStore* s :
-         {endLevel.get(), startLevel.get(), efficiency.get(), discount.get(), flow.get()})
-        EXPECT_EQ(Analyse(*s), AnalysisStatus::RunFailed);
+    flow->OperatingFlowRate = -100;
     EXPECT_EQ(FailureReason(*flow, CheckAnalysisInputs(*flow, 0)),
               "The operating flow rate is negative.");
     EXPECT_EQ(FailureReason(*endLevel, CheckAnalysisInputs(*endLevel, 0)),

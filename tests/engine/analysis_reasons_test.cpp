@@ -126,10 +126,6 @@ TEST(AnalysisReasons, EveryFailureAStageCanReportHasItsWords)
         EXPECT_NE(FailureReason(*s, failure), "");
     }
     EXPECT_EQ(FailureReason(*s, AnalysisFailure{}), "");
-
-    // Equal chainages (a valve at the node before) are a normal profile.
-    auto valve = GravityProject(100, 0, {{100, 0}, {90, 500}, {90, 500}, {0, 1000}});
-    EXPECT_EQ(Analysed(*valve).Status, AnalysisStatus::Completed);
 }
 
 TEST(AnalysisReasons, ARunThatFindsNoWaterSaysWhy)

@@ -9,30 +9,9 @@
 namespace vemora {
 namespace {
 
-TEST(CapitalCostLines, TheBuildUpEndsAtTheStoredTotal)
-{
-    for (float prelim : {0.0f, 7.5f, 10.0f, 33.3f}) {
-        auto s = test::GravityProject(100, 0, {{100, 0}, {80, 1500}, {0, 4000}});
-        s->PrelimGeneralPercent = prelim;
-        s->ContingencyPercent = 12.5f;
-        s->MechanicalWorksCost = 250000;
-        s->ElectricalWorksCost = 125000.5f;
-        s->EscalationRate = 9;
-        s->BaseYear = 2018; // three construction years, with escalation
-        auto r = std::make_unique<ResultsStore>();
-        ASSERT_EQ(RunAnalysis(*s, *r, 20000).Status, AnalysisStatus::Completed);
-        const CapitalCostLines l = BuildCapitalCostLines(*s, *r);
-        EXPECT_NEAR(l.TotalCapitalCost, r->TotalCapitalCost, r->TotalCapitalCost * 1e-6)
-            << "P&G " << prelim;
-        EXPECT_GT(l.Escalation, 0);
-        EXPECT_FLOAT_EQ(l.Subtotal3, l.Subtotal2 + l.Contingencies + l.Escalation);
-        EXPECT_FLOAT_EQ(l.TotalCapitalCost, l.ConstructionTotal + l.Vat);
-    }
-}
-
-// Large projects, where a 4-byte real steps by several currency units: every
-// line the analysis has a figure for shows that figure, and the lines add up
-// to the stored total to the unit.
+// Large projects, where a 4-byte real steps by several currency units, built
+// over three years with escalation: every line the analysis has a figure for
+// shows that figure, and the lines add up to the stored total to the unit.
 TEST(CapitalCostLines, TheLinesAreTheAnalysisFigures)
 {
     for (float rate : {5000.0f, 7321.5f, 12345.6f})
@@ -51,10 +30,12 @@ TEST(CapitalCostLines, TheLinesAreTheAnalysisFigures)
                 ASSERT_EQ(RunAnalysis(*s, *r, 123456.7f).Status, AnalysisStatus::Completed);
                 const CapitalCostLines l = BuildCapitalCostLines(*s, *r);
                 EXPECT_EQ(l.Pipeline, r->PipeLayingCost + r->PipeSupplyCost);
+                EXPECT_GT(l.Escalation, 0);
                 EXPECT_EQ(l.Escalation, r->EscalationCost);
                 EXPECT_EQ(l.ConsultingFees, r->ConsultingFees);
                 EXPECT_EQ(l.Administration, r->SupervisionCost);
                 EXPECT_EQ(l.Subtotal2 + l.Contingencies, r->ConstructionSubtotal);
+                EXPECT_FLOAT_EQ(l.Subtotal3, l.Subtotal2 + l.Contingencies + l.Escalation);
                 EXPECT_EQ(l.TotalCapitalCost, r->TotalCapitalCost);
                 EXPECT_EQ(l.ConstructionTotal + l.Vat, l.TotalCapitalCost);
             }

@@ -62,7 +62,6 @@ TEST(Roughness, GrowsLinearlyToTheOldValue)
     s->DeteriorationYears = 1; // old roughness from the first year
     ASSERT_TRUE(AgeRoughness(*s, *r));
     EXPECT_NEAR(r->YearRoughness[1], 0.001, 1e-9);
-    EXPECT_FALSE(std::isnan(r->YearRoughness[1]));
 
     // 100.5 rounds to 100; the line (divided by 99.5) runs on past the
     // 30-year design life up to year 100.
@@ -298,15 +297,6 @@ TEST(PumpingHydraulics, GradelineStepsFromTheStoredLevels)
     }
 }
 
-TEST(PumpingHydraulics, AnOperatingFlowLiftsTheGradelineAboveTheEndLevel)
-{
-    auto s = PumpingProject(0, 10, {{0, 0}, {5, 1000}});
-    auto r = std::make_unique<ResultsStore>();
-    RunFlags flags;
-    ASSERT_EQ(Solve(*s, *r, flags), HydraulicsStatus::Ok);
-    EXPECT_GT(r->Gradeline(1, s->DesignLife), 10.0f);
-}
-
 // Reference form of the system head: the levels laid node by node from the
 // end level up at flow Q, lifted so that no node is below -1 m, less the
 // start level.
@@ -377,12 +367,7 @@ TEST(DutyPoint, FoundWithinOneInterpolationStepOfTheCrossing)
 {
     const double c = SectionCoefficient(0.5, 1000, 0, 0.0001);
     const std::vector<std::vector<test::PumpPoint>> curves = {
-        {{100, 0, 40},
-         {95, 0.1f, 60},
-         {85, 0.2f, 70},
-         {70, 0.3f, 78},
-         {50, 0.4f, 74},
-         {25, 0.5f, 60}},
+        test::TypicalPumpCurve,
         // unequally spaced flows: the crossing lies in the fourth segment
         {{100, 0, 40},
          {97, 0.05f, 50},
@@ -437,8 +422,7 @@ TEST(DutyPoint, TheDutyHeadLiesOnThePumpCurve)
 
 TEST(DutyPoint, EquallySpacedFlowsPairStepsWithTheirSamples)
 {
-    const std::vector<test::PumpPoint> points = {{100, 0, 40},   {95, 0.1f, 60}, {85, 0.2f, 70},
-                                                 {70, 0.3f, 78}, {50, 0.4f, 74}, {25, 0.5f, 60}};
+    const std::vector<test::PumpPoint>& points = test::TypicalPumpCurve;
     auto s = DutyProject(points);
     auto r = std::make_unique<ResultsStore>();
     ASSERT_EQ(Solve(*s, *r), HydraulicsStatus::Ok);

@@ -64,8 +64,6 @@ TEST(RoughnessCalibration, MeasuredSectionWithItsNodesGradelineAndResults)
     EXPECT_DOUBLE_EQ(s.gradeline[1], 147.5);
     EXPECT_DOUBLE_EQ(s.gradeline[2], 145);
     EXPECT_DOUBLE_EQ(*s.diameter, 0.5);
-    EXPECT_NEAR(*s.velocity, 1.528, 1e-3);
-    EXPECT_NEAR(*s.ksColebrookWhite, 0.610e-3, 1e-6);
 
     const auto texts = CalibrationGridTexts(s);
     const std::array<std::string, 7> expected = {"0.610",  "0.595", "0.657",   "116.43",
@@ -110,12 +108,8 @@ TEST(RoughnessCalibration, MeasuredPressuresOfAKnownPipeReturnItsRoughness)
 
 TEST(RoughnessCalibration, ASectionNeedsBothPointsEnteredAndALength)
 {
-    auto s = ExampleScenario();
-    // An empty first point never gives a section measured from the origin.
-    s.points[0] = {};
-    EXPECT_FALSE(CalibrateScenario(s, Profile()).sections[0].measured);
     // A point missing any of its three values is not entered.
-    s.points[0] = Point(0, 100, 50);
+    auto s = ExampleScenario();
     s.points[0].pressure.reset();
     EXPECT_FALSE(CalibrateScenario(s, Profile()).sections[0].measured);
 
@@ -200,52 +194,13 @@ TEST(RoughnessCalibration, TheMeanDiameterDividesByThePipesSummed)
     EXPECT_NEAR(*CalibrateScenario(s, profile).sections[0].diameter, (0.492125 + 0.3) / 2, 1e-12);
 }
 
-// A measured loss below the smooth-pipe loss: no roughness can be negative,
-// so Colebrook-White and Barr show nothing; Karman-Prandtl, which never goes
-// below zero, and the Hazen-Williams coefficient stay.
-TEST(RoughnessCalibration, ARoughnessBelowZeroIsNotShown)
-{
-    auto s = ExampleScenario();
-    s.points[1].pressure = 54; // 1 m lost over 1000 m at 1.5 m/s
-    const auto r = CalibrateScenario(s, Profile()).sections[0];
-    ASSERT_DOUBLE_EQ(*r.frictionLoss, 1);
-    EXPECT_FALSE(r.ksColebrookWhite);
-    EXPECT_FALSE(r.ksBarr);
-    ASSERT_TRUE(r.ksKarmanPrandtl);
-    EXPECT_GT(*r.ksKarmanPrandtl, 0);
-    EXPECT_TRUE(r.hazenWilliamsC);
-    const auto texts = CalibrationGridTexts(r);
-    EXPECT_EQ(texts[0], "");
-    EXPECT_EQ(texts[1], "");
-    EXPECT_NE(texts[2], "");
-    EXPECT_NE(texts[3], "");
-}
-
-// A scenario never calculated: flow 0 in megalitres per day, pressures in pascals.
-TEST(RoughnessCalibration, AScenarioNeverCalculated)
-{
-    const CalibrationScenario never;
-    EXPECT_EQ(never.flow, 0.0);
-    EXPECT_EQ(never.flowUnit, 0);
-    EXPECT_EQ(never.pressureUnit, 0);
-}
-
 TEST(RoughnessCalibration, NoFlowRisingHeadAndReversedPoints)
 {
-    // No flow: velocity and Reynolds number 0, no roughness, no coefficient.
+    // No flow: a velocity of 0 (the window's test sees that no roughness shows).
     auto s = ExampleScenario();
     s.flow = 0;
     auto r = CalibrateScenario(s, Profile()).sections[0];
-    EXPECT_EQ(r.velocity, 0.0);
-    EXPECT_EQ(r.reynolds, 0.0);
-    EXPECT_FALSE(r.ksColebrookWhite);
-    EXPECT_FALSE(r.ksBarr);
-    EXPECT_FALSE(r.ksKarmanPrandtl);
-    EXPECT_FALSE(r.hazenWilliamsC);
-    const auto texts = CalibrationGridTexts(r);
-    EXPECT_EQ(texts[0], "");
-    EXPECT_EQ(texts[3], "");
-    EXPECT_EQ(texts[5], "0.000");
+    EXPECT_EQ(CalibrationGridTexts(r)[5], "0.000");
 
     // The head rises from point 1 to point 2: D, V and Re, a rising
     // gradeline, and no roughness.

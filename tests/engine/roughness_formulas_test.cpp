@@ -22,20 +22,6 @@ double LossOfFrictionFactor(double f, double D, double L, double V)
     return f * L * V * V / (2.0 * G * D);
 }
 
-TEST(RoughnessFormulas, ExampleSection)
-{
-    // D 0.5 m, L 1000 m, Q 0.3 m³/s, hf 5 m.
-    const double D = 0.5, L = 1000, Q = 0.3, hf = 5;
-    const double V = *SectionVelocity(Q, D);
-    const double Re = *SectionReynolds(D, V);
-    EXPECT_NEAR(V, 1.528, 1.528e-3);
-    EXPECT_NEAR(Re, 670126, 670.126);
-    EXPECT_NEAR(*ColebrookWhiteRoughness(D, L, V, hf) * 1000, 0.610, 0.610e-3);
-    EXPECT_NEAR(*BarrRoughness(D, L, V, hf, Re) * 1000, 0.595, 0.595e-3);
-    EXPECT_NEAR(*KarmanPrandtlRoughness(D, L, V, hf) * 1000, 0.657, 0.657e-3);
-    EXPECT_NEAR(*HazenWilliamsCoefficient(D, L, V, hf), 116.43, 0.11643);
-}
-
 TEST(RoughnessFormulas, ColebrookWhiteLossFedBackReturnsTheRoughness)
 {
     const double L = 1000;

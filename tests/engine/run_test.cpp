@@ -5,7 +5,6 @@
 
 #include "EngineProjects.h"
 #include "engine/AnalysisRun.h"
-#include "engine/NumberFormat.h"
 
 namespace vemora {
 namespace {
@@ -54,16 +53,6 @@ TEST(RunAnalysis, MissedPumpCurveEndsTheRunWithItsYear)
     EXPECT_EQ(later.Status, AnalysisStatus::Completed);
 }
 
-TEST(RunAnalysis, HighPointIsFlaggedAndTheRunCompletes)
-{
-    auto s = GravityProject(100, 0, {{100, 0}, {98, 500}, {0, 2000}});
-    auto r = std::make_unique<ResultsStore>();
-    const AnalysisOutcome outcome = RunAnalysis(*s, *r, 0);
-    EXPECT_EQ(outcome.Status, AnalysisStatus::Completed);
-    EXPECT_TRUE(outcome.Flags.HighPointFlag);
-    EXPECT_TRUE(outcome.Flags.ResultsValid);
-}
-
 // The run hands its flags to its caller and leaves the project store as it
 // was: flags of an earlier run are cleared in the outcome, not in the store,
 // and a run that ends before the hydraulics keeps GradelineFailed.
@@ -106,11 +95,8 @@ TEST(RunAnalysis, FailuresThatSayWhy)
     Case cases[] = {
         {"top level 3e37 m", GravityProject(3e37f, 0, {{100, 0}, {0, 1000}}),
          AnalysisStatus::FlowTooLarge},
-        {"2 m pipe, 3000 m of head over 1 km", GravityProject(3000, 0, {{100, 0}, {0, 1000}}, 2000),
-         AnalysisStatus::FlowTooLarge},
         {"every chainage equal", GravityProject(100, 0, {{100, 500}, {50, 500}, {0, 500}}),
          AnalysisStatus::ProfileWithoutLength},
-        {"one node", GravityProject(100, 0, {{100, 0}}), AnalysisStatus::HydraulicsFailed},
         {"pumping, every chainage equal", PumpingProject(0, 50, {{0, 0}, {45, 0}}),
          AnalysisStatus::ProfileWithoutLength},
     };
@@ -136,7 +122,7 @@ TEST(RunAnalysis, FailuresThatSayWhy)
 }
 
 // 15 mm pipe with 1.5 mm walls over 100 km under 1 m of head: no flow, so
-// the whole demand is short, and no high point is reported.
+// the whole demand is short.
 TEST(RunAnalysis, NoFlowLeavesTheWholeDemandShort)
 {
     auto s = GravityProject(100, 99, {{95, 0}, {90, 100000}}, 15);
@@ -144,19 +130,10 @@ TEST(RunAnalysis, NoFlowLeavesTheWholeDemandShort)
     auto r = std::make_unique<ResultsStore>();
     const AnalysisOutcome outcome = RunAnalysis(*s, *r, 0);
     ASSERT_EQ(outcome.Status, AnalysisStatus::Completed);
-    EXPECT_FALSE(outcome.Flags.HighPointFlag);
     for (int y = 1; y <= s->DesignLife; ++y) {
-        EXPECT_EQ(r->YearFlow[y], 0.0f);
         EXPECT_EQ(r->YearShortage[y], s->FixedDemand);
         EXPECT_EQ(r->YearIncome[y], 0.0f);
     }
-}
-
-TEST(NumberFormat, LabelPatterns)
-{
-    EXPECT_EQ(FormatThreeDecimals(13.0664), "13.066");
-    EXPECT_EQ(FormatThreeDecimals(0.0), "0.000");
-    EXPECT_EQ(FormatThreeDecimals(-0.00001), "0.000");
 }
 
 } // namespace

@@ -19,25 +19,18 @@ std::string Convert(std::string_view group, std::string_view from, std::string_v
     return line.substr(2);
 }
 
-struct ConversionCase
+// Edge cases of the converter, and exact definitions that make trivial
+// conversions exact.
+TEST(UnitConversion, EveryEdgeCaseAndExactDefinition)
 {
-    const char* group;
-    const char* from;
-    const char* to;
-    const char* value;
-    const char* result; // the number after "= "
-};
-
-template <std::size_t N> void ExpectConversions(const ConversionCase (&cases)[N])
-{
-    for (const auto& c : cases)
-        EXPECT_EQ(Convert(c.group, c.from, c.to, c.value), c.result)
-            << c.value << " " << c.from << " to " << c.to;
-}
-
-TEST(UnitConversion, EveryEdgeCaseOfTheConverter)
-{
-    const ConversionCase cases[] = {
+    const struct
+    {
+        const char* group;
+        const char* from;
+        const char* to;
+        const char* value;
+        const char* result; // the number after "= "
+    } cases[] = {
         {"Area", "meter squared (m²)", "meter squared (m²)", "0", "0"},
         {"Volume", "mega litre (Ml)", "US gallon (gal)", "0", "0"},
         {"Length", "foot (ft)", "inch (in)", "1", "12"},
@@ -61,13 +54,6 @@ TEST(UnitConversion, EveryEdgeCaseOfTheConverter)
         {"Time", "nanosecond (ns)", "second (s)", "1", "1E-09"},
         {"Area", "square mile", "square inch (in²)", "1000", "4014489600000"},
         {"Length", "kilometre (km)", "millimetre (mm)", "1000000000000", "1E+18"},
-    };
-    ExpectConversions(cases);
-}
-
-TEST(UnitConversion, ExactDefinitionsMakeTrivialConversionsExact)
-{
-    const ConversionCase cases[] = {
         {"Flow rate", "cubic metres per hour (m³/h)", "cubic metres per second (m³/s)", "3600",
          "1"},
         {"Flow rate", "mega liters per day (Ml/day)", "cubic metres per second (m³/s)", "86.4",
@@ -92,7 +78,9 @@ TEST(UnitConversion, ExactDefinitionsMakeTrivialConversionsExact)
          "1", "144"},
         {"Area", "square mile", "square feet (ft²)", "1", "27878400"},
     };
-    ExpectConversions(cases);
+    for (const auto& c : cases)
+        EXPECT_EQ(Convert(c.group, c.from, c.to, c.value), c.result)
+            << c.value << " " << c.from << " to " << c.to;
     // The flow and the volume of the cubic foot are one unit.
     EXPECT_EQ(*UnitFactor(UnitGroup::FlowRate, "cubic feet per second (ft³/s)"),
               *UnitFactor(UnitGroup::Volume, "feet cubed (ft³)"));

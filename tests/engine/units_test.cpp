@@ -58,10 +58,6 @@ TEST(ConvertInputToSI, LevelsLengthsDemandAndPumpFactors)
     s->OperatingFlowRateUnit = 6; // million US gallons per hour
     ASSERT_TRUE(ConvertInputToSI(*s, *r));
     EXPECT_FLOAT_EQ(r->OperatingFlowSI, 1.0515033f);
-
-    EXPECT_NEAR(*PumpCurveFlowUnits.Factor(2), 7.8657904E-06, 1e-12);
-    EXPECT_FLOAT_EQ(*OperatingFlowUnits.Factor(8), *FlowUnits.Factor(10));
-    EXPECT_FALSE(OperatingFlowUnits.Factor(10).has_value());
 }
 
 // Every factor of every unit list, checked against the unit's own definition
@@ -105,6 +101,7 @@ TEST(UnitFactors, EveryListFactorMatchesItsUnit)
     EXPECT_FLOAT_EQ(*PipeDimensionToMetres(20, 2), 0.508f);
     for (int bad : {-1, 13})
         EXPECT_FALSE(FlowUnits.Factor(bad).has_value());
+    EXPECT_FALSE(OperatingFlowUnits.Factor(10).has_value());
     for (int bad : {-1, 4}) {
         EXPECT_FALSE(LengthUnits.Factor(bad).has_value());
         EXPECT_FALSE(PipeDimensionToMetres(1, bad).has_value());

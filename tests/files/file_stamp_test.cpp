@@ -17,7 +17,7 @@ namespace {
 using test::TempFolder;
 using test::WriteBytes;
 
-TEST(FileStamp, IsTheStatOfTheFileAPathNames)
+TEST(FileStamp, IsTheStatOfTheFileAPathLeadsTo)
 {
     TempFolder dir;
     const std::string path = dir.File("a.kpj");
@@ -30,27 +30,13 @@ TEST(FileStamp, IsTheStatOfTheFileAPathNames)
     ASSERT_TRUE(stamp.has_value());
     EXPECT_EQ(*stamp, StampOf(info));
     EXPECT_EQ(stamp->size, 12);
-}
-
-TEST(FileStamp, NothingForAMissingFile)
-{
-    TempFolder dir;
     EXPECT_FALSE(StampOfFile(dir.File("missing.kpj")).has_value());
+    // A link gives the stamp of the file it leads to.
+    std::filesystem::create_symlink(path, dir.File("link.kpj"));
+    EXPECT_EQ(StampOfFile(dir.File("link.kpj")), stamp);
 }
 
-TEST(FileStamp, ALinkGivesTheStampOfTheFileItLeadsTo)
-{
-    TempFolder dir;
-    const std::string target = dir.File("target.kpj");
-    const std::string link = dir.File("link.kpj");
-    WriteBytes(target, "data");
-    std::filesystem::create_symlink(target, link);
-    const std::optional<FileStamp> viaLink = StampOfFile(link);
-    ASSERT_TRUE(viaLink.has_value());
-    EXPECT_EQ(*viaLink, StampOfFile(target));
-}
-
-TEST(FileStamp, AChangeOfSizeChangesTheStampButNotTheFile)
+TEST(FileStamp, TellsAChangedFileFromAnotherFile)
 {
     TempFolder dir;
     const std::string path = dir.File("a.kpj");
@@ -61,17 +47,11 @@ TEST(FileStamp, AChangeOfSizeChangesTheStampButNotTheFile)
     EXPECT_NE(before, after);
     EXPECT_EQ(after.size, 13);
     EXPECT_TRUE(before.SameFile(after));
-}
-
-TEST(FileStamp, TwoFilesAreNotTheSameFile)
-{
-    TempFolder dir;
-    WriteBytes(dir.File("a.kpj"), "same");
-    WriteBytes(dir.File("b.kpj"), "same");
-    const FileStamp a = StampOfFile(dir.File("a.kpj")).value();
-    const FileStamp b = StampOfFile(dir.File("b.kpj")).value();
-    EXPECT_FALSE(a.SameFile(b));
-    EXPECT_NE(a, b);
+    // Another file of the same size is not the same file.
+    WriteBytes(dir.File("b.kpj"), "a longer text");
+    const FileStamp other = StampOfFile(dir.File("b.kpj")).value();
+    EXPECT_FALSE(after.SameFile(other));
+    EXPECT_NE(after, other);
 }
 
 TEST(FileStamp, AReplacedFileIsAnotherFile)

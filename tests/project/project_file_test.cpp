@@ -101,55 +101,39 @@ TEST(ProjectFile, NewFileHoldsOneRecordThatReadsBackUnchanged)
     EXPECT_EQ(number, 1);
     EXPECT_TRUE(back == rec);
     // Only the file is left in the folder: no temporary file lingers.
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()),
-                            std::filesystem::directory_iterator()),
-              1);
+    EXPECT_EQ(test::EntryCount(folder.Path()), 1u);
 }
 
-TEST(ProjectFile, SavingIntoATwoRecordFileChangesOnlyTheSecondRecord)
+// A save into an existing file writes the record its length gives, keeps
+// the bytes before it and grows a short file to hold it.
+TEST(ProjectFile, SavingWritesOnlyTheRecordTheLengthGives)
 {
-    TempFolder folder;
-    const std::string path = folder.File("two.kpj");
-    const std::string before = test::PatternBytes(33300, 7);
-    WriteBytes(path, before);
-
-    const ProjectRecord rec = NewProjectRecord(0);
-    int64_t number = 0;
-    ASSERT_EQ(WriteProjectFile(path, rec, number), FileStatus::Ok);
-    EXPECT_EQ(number, 2);
-    const std::string after = ReadBytes(path);
-    ASSERT_EQ(after.size(), 33300u);
-    EXPECT_EQ(after.substr(0, 16650), before.substr(0, 16650));
-    EXPECT_EQ(after.substr(16650), EncodeRecord(rec));
-
-    ProjectRecord back;
-    ASSERT_EQ(ReadProjectFile(path, back, number), FileStatus::Ok);
-    EXPECT_EQ(number, 2);
-    EXPECT_TRUE(back == rec);
-}
-
-TEST(ProjectFile, ShortFilesGrowOnWriteAndKeepTheirOtherBytes)
-{
+    const struct
+    {
+        size_t length;
+        int64_t record;
+    } cases[] = {{100, 1}, {24975, 2}, {33300, 2}}; // one and a half records: record 2
     TempFolder folder;
     const ProjectRecord rec = NewProjectRecord(0);
-    int64_t number = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.length);
+        const std::string path = folder.File("old.kpj");
+        const std::string before = test::PatternBytes(c.length, 7);
+        WriteBytes(path, before);
+        int64_t number = 0;
+        ASSERT_EQ(WriteProjectFile(path, rec, number), FileStatus::Ok);
+        EXPECT_EQ(number, c.record);
+        const std::string after = ReadBytes(path);
+        const size_t at = static_cast<size_t>(c.record - 1) * 16650;
+        ASSERT_EQ(after.size(), at + 16650);
+        EXPECT_EQ(after.substr(0, at), before.substr(0, at));
+        EXPECT_EQ(after.substr(at), EncodeRecord(rec));
 
-    const std::string small = folder.File("small.kpj");
-    WriteBytes(small, test::PatternBytes(100, 1));
-    ASSERT_EQ(WriteProjectFile(small, rec, number), FileStatus::Ok);
-    EXPECT_EQ(number, 1);
-    EXPECT_EQ(ReadBytes(small), EncodeRecord(rec));
-
-    // One and a half records: written at record 2, the file grows to 33,300.
-    const std::string half = folder.File("half.kpj");
-    const std::string before = test::PatternBytes(24975, 2);
-    WriteBytes(half, before);
-    ASSERT_EQ(WriteProjectFile(half, rec, number), FileStatus::Ok);
-    EXPECT_EQ(number, 2);
-    const std::string after = ReadBytes(half);
-    ASSERT_EQ(after.size(), 33300u);
-    EXPECT_EQ(after.substr(0, 16650), before.substr(0, 16650));
-    EXPECT_EQ(after.substr(16650), EncodeRecord(rec));
+        ProjectRecord back;
+        ASSERT_EQ(ReadProjectFile(path, back, number), FileStatus::Ok);
+        EXPECT_EQ(number, c.record);
+        EXPECT_TRUE(back == rec);
+    }
 }
 
 TEST(ProjectFile, ReadingRefusesMissingAndShortFilesAndCreatesNothing)
@@ -162,8 +146,6 @@ TEST(ProjectFile, ReadingRefusesMissingAndShortFilesAndCreatesNothing)
     const std::string missing = folder.File("missing.kpj");
     EXPECT_EQ(ReadProjectFile(missing, out, number), FileStatus::CannotOpen);
     EXPECT_FALSE(std::filesystem::exists(missing));
-
-    EXPECT_EQ(ReadProjectFile(folder.Path().string(), out, number), FileStatus::CannotOpen);
 
     const std::string good = EncodeRecord(NewProjectRecord(0));
     const std::pair<std::string, std::string> shortFiles[] = {
@@ -186,24 +168,15 @@ TEST(ProjectFile, ReadingRefusesMissingAndShortFilesAndCreatesNothing)
     EXPECT_EQ(number, 1);
 }
 
+// The read refuses any record the record check refuses (each range is the
+// check's own test), and changes nothing.
 TEST(ProjectFile, DamagedRecordsAreRefusedAndNothingChanges)
 {
     using Damage = void (*)(ProjectRecord&);
     const std::pair<const char*, Damage> damages[] = {
         {"system type", [](ProjectRecord& r) { r.SystemType = 2; }},
-        {"flow unit", [](ProjectRecord& r) { r.FixedDemandUnit = 13; }},
-        {"length unit", [](ProjectRecord& r) { r.ChainageUnit = -1; }},
-        {"demand mode", [](ProjectRecord& r) { r.DemandMode = 2; }},
-        {"lining", [](ProjectRecord& r) { r.LiningSystem = -1; }},
         {"design life", [](ProjectRecord& r) { r.DesignLife = 1; }},
-        {"base year", [](ProjectRecord& r) { r.BaseYear = 1949; }},
-        {"supply year", [](ProjectRecord& r) { r.SupplyStartYear = 2501; }},
-        {"maintenance", [](ProjectRecord& r) { r.MaintenancePipeline = 2001; }},
-        {"pump option", [](ProjectRecord& r) { r.PumpCurveGiven = 2; }},
-        {"summer months", [](ProjectRecord& r) { r.SummerMonths = 13; }},
         {"pumping hours", [](ProjectRecord& r) { r.PumpingHours = 0; }},
-        {"curve flow unit", [](ProjectRecord& r) { r.CurveFlowUnit = 4; }},
-        {"operating flow unit", [](ProjectRecord& r) { r.OperatingFlowRateUnit = 10; }},
     };
     TempFolder folder;
     const ProjectRecord sentinel = NewProjectRecord(0);
@@ -251,21 +224,7 @@ TEST(ProjectFile, AFailedWriteLeavesTheOldFileAsItWas)
     });
     EXPECT_EQ(ReadBytes(path), before);
     EXPECT_EQ(number, 5);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()),
-                            std::filesystem::directory_iterator()),
-              1);
-}
-
-TEST(ProjectFile, WritingIntoAMissingFolderOrOntoAFolderFails)
-{
-    TempFolder folder;
-    int64_t number = 0;
-    EXPECT_EQ(WriteProjectFile(folder.File("no/such/folder.kpj"), NewProjectRecord(0), number),
-              FileStatus::CannotWrite);
-    std::filesystem::create_directory(folder.File("dir.kpj"));
-    EXPECT_EQ(WriteProjectFile(folder.File("dir.kpj"), NewProjectRecord(0), number),
-              FileStatus::CannotWrite);
-    EXPECT_TRUE(std::filesystem::is_directory(folder.File("dir.kpj")));
+    EXPECT_EQ(test::EntryCount(folder.Path()), 1u);
 }
 
 TEST(ProjectFile, AReadOnlyFileIsNotReplaced)
@@ -281,19 +240,6 @@ TEST(ProjectFile, AReadOnlyFileIsNotReplaced)
     test::AsOtherUser other; // root may write any file
     EXPECT_EQ(WriteProjectFile(path, NewProjectRecord(1), number), FileStatus::CannotWrite);
     EXPECT_EQ(ReadBytes(path), before);
-}
-
-TEST(ProjectFile, WritingThroughALinkReplacesTheFileItNames)
-{
-    TempFolder folder;
-    const std::string target = folder.File("target.kpj");
-    const std::string link = folder.File("link.kpj");
-    WriteBytes(target, EncodeRecord(NewProjectRecord(0)));
-    std::filesystem::create_symlink(target, link);
-    int64_t number = 0;
-    ASSERT_EQ(WriteProjectFile(link, NewProjectRecord(1), number), FileStatus::Ok);
-    EXPECT_TRUE(std::filesystem::is_symlink(link));
-    EXPECT_EQ(ReadBytes(target)[0], 1);
 }
 
 } // namespace

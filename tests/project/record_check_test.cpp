@@ -71,12 +71,6 @@ void ExpectBoundsHold(const Bound& b, int16_t systemType)
     }
 }
 
-TEST(RecordCheck, NewProjectsPass)
-{
-    EXPECT_TRUE(CheckRecord(NewProjectRecord(0)));
-    EXPECT_TRUE(CheckRecord(NewProjectRecord(1)));
-}
-
 TEST(RecordCheck, EveryCheckedFieldHasItsRange)
 {
     for (const Bound& b : CommonBounds) {

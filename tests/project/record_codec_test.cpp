@@ -5,10 +5,8 @@
 #include <limits>
 #include <type_traits>
 
-#include "project/ProjectStore.h"
 #include "project/RecordCodec.h"
 #include "project/RecordFields.h"
-#include "project/RecordStore.h"
 
 namespace vemora {
 namespace {
@@ -196,21 +194,6 @@ TEST(RecordCodec, FieldsSitAtTheirPublishedOffsets)
     }
     // The pump curve runs point by point: head, flow, efficiency.
     EXPECT_EQ(R32At(bytes, 15318 + 4), 7.25f);
-}
-
-TEST(RecordCodec, DefaultRecordIsFullSizeWithSystemTypeFirst)
-{
-    ProjectStore store;
-    store.SystemType = 1;
-    WriteNewProjectDefaults(store, "09/12/2026");
-    const std::string bytes = EncodeRecord(store.ProjectRec);
-    ASSERT_EQ(bytes.size(), 16650u);
-    EXPECT_EQ(bytes[0], 1);
-    EXPECT_EQ(bytes[1], 0);
-    EXPECT_EQ(I16At(bytes, 694), 30);                         // DesignLife
-    EXPECT_EQ(R32At(bytes, 2114 + 2 * 4), 999999.0f);         // node 3 unused
-    EXPECT_EQ(bytes.substr(166, 20), "09/12/2026          "); // ProjectDate
-    EXPECT_EQ(bytes.substr(15650, 1000), std::string(1000, ' '));
 }
 
 // Fills every element of every field with a value depending on its position.

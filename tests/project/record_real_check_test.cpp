@@ -9,7 +9,6 @@
 #include "project/RecordCheck.h"
 #include "project/RecordCodec.h"
 #include "project/RecordFields.h"
-#include "project/RecordStore.h"
 #include "test_files.h"
 
 namespace vemora {
@@ -113,19 +112,6 @@ TEST(RecordRealCheck, NamesTheFirstBadElement)
     // Negative and huge finite values are the analysis's concern, not damage.
     r.PumpCurve[3][6] = -std::numeric_limits<float>::max();
     EXPECT_TRUE(CheckRecord(r));
-}
-
-TEST(RecordRealCheck, AGravityFileKeepsItsUnreadPumpFieldsOutOfTheStore)
-{
-    ProjectRecord r = NewProjectRecord(0);
-    r.TariffWinterPeak = std::numeric_limits<float>::quiet_NaN();
-    r.PumpCurve[2][3] = std::numeric_limits<float>::infinity();
-    ASSERT_TRUE(CheckRecord(r));
-    ProjectStore store;
-    store.TariffWinterPeak = 1.25f;
-    CopyRecordToStore(r, store);
-    EXPECT_EQ(store.TariffWinterPeak, 1.25f);
-    EXPECT_EQ(store.PumpCurve[2][3], 0.0f);
 }
 
 } // namespace

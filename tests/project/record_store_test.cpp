@@ -59,7 +59,6 @@ TEST(RecordStore, PumpingRecordSurvivesLoadAndSaveCopies)
     ProjectRecord saved; // ReservedValue is never copied from the store
     saved.ReservedValue = original.ReservedValue;
     CopyStoreToRecord(store, saved);
-    EXPECT_TRUE(saved == original);
     EXPECT_EQ(EncodeRecord(saved), EncodeRecord(original));
 }
 
@@ -124,11 +123,8 @@ TEST(RecordStore, AGravitySaveStoresNoEnergyEscalation)
     ProjectStore store;
     CopyRecordToStore(PumpingProject(), store);
     ASSERT_EQ(store.EnergyEscalationRate, 7.5f);
-    ProjectRecord rec = PumpingProject();
-    CopyStoreToRecord(store, rec);
-    EXPECT_EQ(rec.EnergyEscalationRate, 7.5f);
-
     store.SystemType = 0;
+    ProjectRecord rec = PumpingProject();
     CopyStoreToRecord(store, rec);
     EXPECT_EQ(rec.EnergyEscalationRate, 0.0f);
     ProjectStore loaded;
