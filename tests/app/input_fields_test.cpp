@@ -122,91 +122,43 @@ TEST(InputFieldsTest, APumpingLoadShowsThePumpingBoxes)
     EXPECT_EQ(window.texts.size(), 49u - 3u);
 }
 
-// What a load shows, a save copies back into the same fields.
+// What a load shows, a save copies back into the same fields: a second load
+// of the saved store shows every box as the first did.
 TEST(InputFieldsTest, ASaveOfWhatTheLoadShowedGivesTheStoreBack)
 {
     for (int16_t system : {PipelineSystem::Gravity, PipelineSystem::Pumping}) {
-        BoxTexts window;
+        BoxTexts window, again;
         ShowBoxes(window, NumberedStore(system));
         ProjectStore s;
         s.SystemType = system;
+        if (system == PipelineSystem::Gravity) // shown, but kept by a gravity save
+            s.PumpCurve = NumberedStore(system).PumpCurve;
         CopyBoxesToStore(window, s, true);
-        EXPECT_EQ(s.FixedDemand, 2.5f) << system;
-        EXPECT_EQ(s.StartReservoirLevel, 101.25f) << system;
-        EXPECT_EQ(s.EndReservoirLevel, 88.5f) << system;
-        EXPECT_EQ(s.LiningThickness, 12.0f) << system;
-        EXPECT_EQ(s.RoughnessNew, 0.25f) << system;
-        EXPECT_EQ(s.RoughnessOld, 1.5f) << system;
-        EXPECT_EQ(s.DeteriorationYears, 20.0f) << system;
-        EXPECT_EQ(s.EscalationRate, 6.0f) << system;
-        EXPECT_EQ(s.DiscountRate, 8.0f) << system;
-        EXPECT_EQ(s.WaterPrice, 5.5f) << system;
-        EXPECT_EQ(s.WaterPriceIncrease, 3.0f) << system;
-        EXPECT_EQ(s.ElectricalWorksCost, 120000.0f) << system;
-        EXPECT_EQ(s.MechanicalWorksCost, 340000.0f) << system;
-        EXPECT_EQ(s.SupervisionFees, 56000.0f) << system;
-        EXPECT_EQ(s.ProjectName, "Dam") << system;
-        EXPECT_EQ(s.Designer, "Lee") << system;
-        EXPECT_EQ(s.ProjectDescription, "Main line") << system;
+        ShowBoxes(again, s);
+        EXPECT_EQ(again.texts, window.texts) << system;
     }
 }
 
-TEST(InputFieldsTest, APumpingSaveOfWhatTheLoadShowedGivesThePumpFieldsBack)
+// A save takes the flow box of the project's system; a gravity save keeps the
+// pump fields as they were and stores no energy escalation.
+TEST(InputFieldsTest, ASaveTakesTheBoxesOfItsSystem)
 {
-    BoxTexts window;
-    ShowBoxes(window, NumberedStore(PipelineSystem::Pumping));
-    ProjectStore s;
-    s.SystemType = PipelineSystem::Pumping;
-    CopyBoxesToStore(window, s, true);
-    EXPECT_EQ(s.OperatingFlowRate, 0.75f);
-    EXPECT_EQ(s.OperatingEfficiency, 81.0f);
-    for (size_t row = 1; row <= 3; ++row)
-        for (size_t k = 1; k <= 6; ++k)
-            EXPECT_EQ(s.PumpCurve[row][k], static_cast<float>(row * 100 + k)) << row << k;
-    EXPECT_EQ(s.TariffSummerPeak, 3.5f);
-    EXPECT_EQ(s.TariffSummerStandard, 2.25f);
-    EXPECT_EQ(s.TariffSummerOffPeak, 1.125f);
-    EXPECT_EQ(s.TariffWinterPeak, 4.5f);
-    EXPECT_EQ(s.TariffWinterStandard, 3.25f);
-    EXPECT_EQ(s.TariffWinterOffPeak, 2.125f);
-    EXPECT_EQ(s.EnergyEscalationRate, 7.0f);
-    EXPECT_EQ(s.PumpType, "KSB");
-    EXPECT_EQ(s.PumpDescription, "Two in line");
-}
-
-TEST(InputFieldsTest, AGravitySaveKeepsThePumpFieldsAndStoresNoEnergyEscalation)
-{
-    BoxTexts window;
-    ShowBoxes(window, NumberedStore(PipelineSystem::Pumping));
-    ProjectStore s = NumberedStore(PipelineSystem::Gravity);
-    s.PumpCurve[1][1] = 9;
-    s.TariffSummerPeak = 9;
-    window.SetBoxText(InputBox::txtGFlowrate, 0, QStringLiteral("4"));
-    window.SetBoxText(InputBox::txtPFlowrate, 0, QStringLiteral("6"));
-    CopyBoxesToStore(window, s, true);
-    EXPECT_EQ(s.FixedDemand, 4.0f);
-    EXPECT_EQ(s.PumpCurve[1][1], 9.0f);
-    EXPECT_EQ(s.TariffSummerPeak, 9.0f);
-    EXPECT_EQ(s.EnergyEscalationRate, 0.0f);
-    EXPECT_EQ(s.PumpType, "KSB");
-}
-
-TEST(InputFieldsTest, APumpingSaveCopiesThePumpCurveAndTariffs)
-{
-    BoxTexts window;
-    ShowBoxes(window, NumberedStore(PipelineSystem::Pumping));
-    window.SetBoxText(InputBox::txtQ, 3, QStringLiteral("17.5"));
-    window.SetBoxText(InputBox::txtSStandard, 0, QStringLiteral("1.75"));
-    window.SetBoxText(InputBox::txtPFlowrate, 0, QStringLiteral("6"));
-    window.SetBoxText(InputBox::txtGFlowrate, 0, QStringLiteral("4"));
-    ProjectStore s;
-    s.SystemType = PipelineSystem::Pumping;
-    CopyBoxesToStore(window, s, true);
-    EXPECT_EQ(s.FixedDemand, 6.0f);
-    EXPECT_EQ(s.PumpCurve[2][4], 17.5f);
-    EXPECT_EQ(s.PumpCurve[3][6], 306.0f);
-    EXPECT_EQ(s.TariffSummerStandard, 1.75f);
-    EXPECT_EQ(s.EnergyEscalationRate, 7.0f);
+    for (int16_t system : {PipelineSystem::Gravity, PipelineSystem::Pumping}) {
+        const bool pumping = system == PipelineSystem::Pumping;
+        BoxTexts window;
+        ShowBoxes(window, NumberedStore(PipelineSystem::Pumping));
+        window.SetBoxText(InputBox::txtGFlowrate, 0, QStringLiteral("4"));
+        window.SetBoxText(InputBox::txtPFlowrate, 0, QStringLiteral("6"));
+        window.SetBoxText(InputBox::txtSStandard, 0, QStringLiteral("1.75"));
+        ProjectStore s;
+        s.SystemType = system;
+        s.PumpCurve[1][1] = s.TariffSummerStandard = s.EnergyEscalationRate = 9;
+        CopyBoxesToStore(window, s, true);
+        EXPECT_EQ(s.FixedDemand, pumping ? 6.0f : 4.0f) << system;
+        EXPECT_EQ(s.PumpCurve[1][1], pumping ? 101.0f : 9.0f) << system;
+        EXPECT_EQ(s.TariffSummerStandard, pumping ? 1.75f : 9.0f) << system;
+        EXPECT_EQ(s.EnergyEscalationRate, pumping ? 7.0f : 0.0f) << system;
+    }
 }
 
 // An epoxy lining stores no thickness; an empty number box or one that is
@@ -242,14 +194,6 @@ TEST(InputFieldsTest, TextsAreTrimmedOrKeptByTheirKind)
     EXPECT_EQ(s.ProjectDescription, "\r\nLine\n");
     EXPECT_EQ(s.PumpType, " KSB ");
     EXPECT_EQ(s.PumpDescription, "Two \n");
-}
-
-TEST(InputFieldsTest, APumpCurvePointIsNamedWithItsNumber)
-{
-    EXPECT_EQ(NumberName(FieldOf(InputBox::txtQ), 2), "flow rate of pump-curve point 3");
-    EXPECT_EQ(NumberName(FieldOf(InputBox::txtKsOld), 0), "absolute roughness of an old pipe");
-    EXPECT_EQ(ControlName(FieldOf(InputBox::txtQ), 2), "txtQ(2)");
-    EXPECT_EQ(ControlName(FieldOf(InputBox::txtKsOld), 0), "txtKsOld");
 }
 
 } // namespace

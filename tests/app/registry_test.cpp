@@ -101,20 +101,6 @@ TEST_F(RegistryTest, DialogSlotShowsTheInstalledDialog)
     EXPECT_EQ(shown, 2);
 }
 
-TEST_F(RegistryTest, DiscardResultsClosesTheResultsWindowOnlyWhenResultsAreValid)
-{
-    int closed = 0;
-    InstallResults(ctx, closed);
-    ctx.windows.results.Load();
-    ProjectStore& store = ctx.store;
-    store.ResultsValid = true;
-    DiscardResults(ctx);
-    EXPECT_EQ(closed, 1);
-    EXPECT_FALSE(store.ResultsValid);
-    DiscardResults(ctx);
-    EXPECT_EQ(closed, 1);
-}
-
 // Nothing is shared between contexts: an edit in one closes no window of
 // another.
 TEST_F(RegistryTest, TwoContextsKeepTheirOwnWindows)
@@ -130,6 +116,7 @@ TEST_F(RegistryTest, TwoContextsKeepTheirOwnWindows)
     other.store.ResultsValid = true;
     DiscardResults(ctx);
     EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(ctx.store.ResultsValid);
     EXPECT_EQ(otherEnded, 0);
     EXPECT_TRUE(other.windows.results.Loaded());
     EXPECT_TRUE(other.store.ResultsValid);

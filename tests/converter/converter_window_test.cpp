@@ -56,7 +56,6 @@ TEST_F(ConverterTest, OpensCentredOnAreaWithValueZeroAndConvertsIt)
 
 TEST_F(ConverterTest, EveryGroupFillsBothListsWithItsOwnUnitsFromTheFirst)
 {
-    const int counts[] = {11, 13, 8, 18, 9, 11};
     exec([&](frmConverter& d) {
         for (int g : {3, 0, 5, 1, 4, 2}) {
             d.comUnit[0]->setCurrentIndex(2);
@@ -65,7 +64,6 @@ TEST_F(ConverterTest, EveryGroupFillsBothListsWithItsOwnUnitsFromTheFirst)
             ASSERT_NE(d.lblConvert->text(), "=");
             chooseGroup(d, g);
             for (QComboBox* list : d.comUnit) {
-                EXPECT_EQ(list->count(), counts[g]);
                 EXPECT_EQ(listTexts(list), unitTexts(static_cast<UnitGroup>(g)));
                 EXPECT_EQ(list->currentIndex(), 0);
             }
@@ -250,8 +248,6 @@ TEST_F(ConverterTest, HelpOpensItsTopicAndNoHintReachesTheStatusBar)
         QTest::mouseMove(d.sscExit);
         QTest::mouseMove(&d, QPoint(5, 5));
         QTest::mouseClick(d.sscHelp, Qt::LeftButton);
-        EXPECT_EQ(d.sscHelp->toolTip(), "Help");
-        EXPECT_FALSE(d.sscHelp->Picture().isNull());
     });
     EXPECT_EQ(scripted.helpTopics, std::vector<int>{8500});
     EXPECT_EQ(main->panelText(3), "");

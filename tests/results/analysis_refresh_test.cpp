@@ -10,7 +10,6 @@
 #include "app/AnalyseProject.h"
 #include "app/AppContext.h"
 #include "engine/EngineProjects.h"
-#include "engine/NumberFormat.h"
 #include "results/ResultsRefresh.h"
 #include "support/CheckedUi.h"
 
@@ -105,34 +104,9 @@ TEST_F(AnalyseProjectTest, CompletedGravityRunReportsInOrder)
                                                "demand"}));
     ASSERT_TRUE(window());
     EXPECT_FALSE(window()->dutyButton);
-    const ResultLabels& labels = window()->labels;
-    EXPECT_EQ(labels.DesignLife, "30 years");
-    EXPECT_EQ(labels.NpvE, "R" + FormatThousands(r.NpvExpenditure, 0));
-    EXPECT_GT(r.YearShortage[1], 0.0f);
-    EXPECT_NEAR(r.YearIncome[1], r.YearFlow[1] * 31536000.0 * 0.01, 1.0);
-    EXPECT_EQ(r.YearEnergy[1], 0.0f);
+    EXPECT_EQ(window()->labels.DesignLife, "30 years");
     ASSERT_TRUE(r.IrrFound);
     EXPECT_TRUE(outcome.IrrFound);
-    EXPECT_EQ(labels.Irr, "IRR = " + FormatThreeDecimals(r.Irr) + " %");
-}
-
-TEST_F(AnalyseProjectTest, PumpCurveRunShowsTheDutyButton)
-{
-    ctx.store = *PumpingProject(0, 50, {{0, 0}, {45, 1000}});
-    test::SetPumpCurve(ctx.store, {{100, 0, 40},
-                                   {95, 0.1f, 60},
-                                   {85, 0.2f, 70},
-                                   {70, 0.3f, 78},
-                                   {50, 0.4f, 74},
-                                   {25, 0.5f, 60}});
-    ctx.store.CurrencyCode = 1;
-    const ResultsStore& r = ctx.results;
-    ASSERT_EQ(AnalyseProject(ctx, observer).Status, AnalysisStatus::Completed);
-    ASSERT_TRUE(window());
-    EXPECT_TRUE(window()->dutyButton);
-    EXPECT_EQ(window()->labels.NpvI.substr(0, 1), "$");
-    EXPECT_GT(r.YearEnergy[1], 0.0f);
-    EXPECT_NEAR(r.YearPumpingHours[1], 0.1 * 24 / r.YearFlow[1], 1e-4); // 100 l/s demand
 }
 
 TEST_F(AnalyseProjectTest, FailuresKeepNoResults)

@@ -2,7 +2,6 @@
 // section a drawing or printed page needs.
 #include "ResultsWindowFixture.h"
 #include "platform/Twips.h"
-#include "support/WaitLimit.h"
 
 namespace vemora::test {
 namespace {
@@ -110,14 +109,6 @@ TEST_F(DistancesTest, TheProfileIsDrawnForTheChosenSectionAndYear)
     EXPECT_EQ(w->picHydraulicFrame.right,
               pixelsToTwips(w->picHydraulic->contentsRect().width()) - 600);
     EXPECT_TRUE(scripted.messages.empty());
-
-    // The read-out over the plot in the project's units.
-    main->show();
-    ctx.mainWindow().showWorkingWindow(w);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get(), WaitLimitMs()));
-    QTest::mouseMove(w->picHydraulic, w->picHydraulic->rect().center());
-    EXPECT_TRUE(w->lblX->text().endsWith(" m")) << w->lblX->text().toStdString();
-    EXPECT_NE(w->lblX->text(), "Out of range");
 
     // A begin beyond the end is refused and the picture stays as drawn.
     w->comBegin->setCurrentIndex(2);

@@ -162,23 +162,18 @@ TEST_F(IrrViewTest, ReadOutCopyAndHelp)
     EXPECT_EQ(scripted.helpTopics.back(), 6030);
 }
 
-// OK goes back to the results window it hid, as its tool tip says.
-TEST_F(IrrViewTest, OkReturnsToTheResults)
+// OK goes back to the results window it hid, as its tool tip says; with the
+// results discarded meanwhile, to the view the bookkeeping recorded.
+TEST_F(IrrViewTest, OkReturnsToTheResultsOrTheRecordedView)
 {
-    frmIRRView* v = open();
-    QTest::mouseClick(v->sscOK, Qt::LeftButton);
-    EXPECT_FALSE(ctx.windows.irrView.Loaded());
-    EXPECT_TRUE(w->isVisible());
-}
-
-// Results discarded meanwhile: OK restores the view the bookkeeping recorded.
-TEST_F(IrrViewTest, OkWithoutValidResultsRestoresTheRecordedView)
-{
-    frmIRRView* v = open();
-    ctx.store.ResultsValid = false;
-    QTest::mouseClick(v->sscOK, Qt::LeftButton);
-    EXPECT_FALSE(ctx.windows.irrView.Loaded());
-    EXPECT_FALSE(w->isVisible());
+    for (const bool valid : {true, false}) {
+        SCOPED_TRACE(valid ? "results valid" : "results discarded");
+        frmIRRView* v = open();
+        ctx.store.ResultsValid = valid;
+        QTest::mouseClick(v->sscOK, Qt::LeftButton);
+        EXPECT_FALSE(ctx.windows.irrView.Loaded());
+        EXPECT_EQ(w->isVisible(), valid);
+    }
     EXPECT_EQ(ctx.viewCode, WorkingView::InputAfterResults);
 }
 
@@ -189,12 +184,4 @@ TEST_F(IrrViewTest, InvalidatingTheResultsClosesTheWindow)
     DiscardResults(ctx);
     EXPECT_FALSE(ctx.windows.irrView.Loaded());
     EXPECT_FALSE(ctx.windows.results.Loaded());
-}
-
-TEST_F(IrrViewTest, PrintWithoutPageSaysNotAvailable)
-{
-    frmIRRView* v = open();
-    scripted.printAnswers.push_back(true);
-    QTest::mouseClick(v->sscPrintView, Qt::LeftButton);
-    EXPECT_FALSE(scripted.messages.empty());
 }

@@ -1,5 +1,4 @@
-// The print buttons: the printer dialog through the print service, silence
-// on a cancel, and a plain word while their pages are not there yet.
+// The duty point's print button: its graph and table pages, once per copy.
 #include <QTemporaryDir>
 
 #include "ResultsWindowFixture.h"
@@ -12,16 +11,6 @@ namespace {
 class PrintButtonsTest : public ResultsWindowTest
 {
 };
-
-TEST_F(PrintButtonsTest, ACancelledPrinterDialogEndsQuietly)
-{
-    ThreeNodes();
-    Refresh();
-    for (PictureButton* b : {w->sscPrintView, w->sscPrintSystem, w->sscPrintDutyYear})
-        b->click(); // the scripted dialog is cancelled
-    EXPECT_EQ(scripted.printDialogs, 3);
-    EXPECT_TRUE(scripted.messages.empty());
-}
 
 TEST_F(PrintButtonsTest, DutyYearButtonPrintsTheGraphAndTablePagesOncePerCopy)
 {

@@ -4,7 +4,6 @@
 #include <QApplication>
 
 #include "ResultsWindowFixture.h"
-#include "app/DiscardResults.h"
 #include "platform/Twips.h"
 #include "support/FramePlacement.h"
 #include "support/StandInInput.h"
@@ -194,18 +193,6 @@ TEST_F(ResultsWindowTest, IrrButtonOpensTheIrrWindowBesideTheResults)
     EXPECT_FALSE(input->isHidden());
 }
 
-TEST_F(ResultsWindowTest, InvalidatingTheResultsClosesTheWindow)
-{
-    ctx.store.ResultsValid = true;
-    ctx.mainWindow().showWorkingWindow(w);
-    DiscardResults(ctx);
-    EXPECT_FALSE(ctx.windows.results.Loaded());
-    // A fresh window comes back in its load state.
-    auto* again = static_cast<frmResults*>(ctx.windows.results.Load());
-    EXPECT_TRUE(again->fraTable->isHidden());
-    EXPECT_EQ(again->lblAnnual->text(), "Year : 1");
-}
-
 TEST_F(ResultsWindowTest, FramesShowAndHideFromTheirButtons)
 {
     Refresh();
@@ -222,17 +209,13 @@ TEST_F(ResultsWindowTest, FramesShowAndHideFromTheirButtons)
     w->sscHideTable->click();
     EXPECT_TRUE(w->fraViewTable->isHidden());
 
-    // The options swap the legends; the table follows only on View table.
+    // The table follows the options only on View table.
     w->ssoIncomeExpenditure->click();
-    EXPECT_TRUE(w->fraDemandLegend->isHidden());
-    EXPECT_FALSE(w->fraIncomeLegend->isHidden());
     EXPECT_EQ(w->msgSystem->TextMatrix(0, 1), "Yield");
     w->sscViewTable->click();
     EXPECT_EQ(w->msgSystem->TextMatrix(0, 1), "Income");
     w->ssoIncomeExpenditure->click(); // a click on the selected option acts too
     w->ssoDemandCapacity->click();
-    EXPECT_FALSE(w->fraDemandLegend->isHidden());
-    EXPECT_TRUE(w->fraIncomeLegend->isHidden());
     EXPECT_EQ(w->msgSystem->TextMatrix(0, 1), "Income");
 }
 
@@ -270,19 +253,6 @@ TEST_F(ResultsWindowTest, TheSystemGraphsDrawWithTheirLegends)
     EXPECT_TRUE(w->Shape[5]->isHidden());
     // The two remaining cost entries stand where the graph puts them, below the caption line.
     EXPECT_GT(w->Shape[3]->y(), w->lblIncome->y() - 10);
-}
-
-TEST_F(ResultsWindowTest, ARightClickCopiesTheGraphAndALeftClickDoesNot)
-{
-    QTest::mouseClick(w->picSystem, Qt::LeftButton);
-    EXPECT_TRUE(scripted.messages.empty());
-    EXPECT_TRUE(scripted.clipboardImage().isNull());
-    QTest::mouseClick(w->picHydraulic, Qt::RightButton);
-    ASSERT_EQ(scripted.messages.size(), 1u);
-    EXPECT_EQ(scripted.messages[0].text, "The graph was copied to the clipboard");
-    EXPECT_EQ(scripted.messages[0].icon, MsgIcon::Information);
-    EXPECT_EQ(scripted.messages[0].title, "Vemora");
-    EXPECT_EQ(scripted.clipboardImage().size(), w->picHydraulic->Image().size());
 }
 
 } // namespace

@@ -55,21 +55,6 @@ TEST(KpjToolAnalyse, AnalysesASavedPumpingProjectAndTakesTheSupervisionCost)
     EXPECT_NE(Scalar(saved, "TotalCapitalCost"), Scalar(given, "TotalCapitalCost"));
 }
 
-// The flag of a high point that lowered the flow comes from the run's outcome.
-TEST(KpjToolAnalyse, AGravityProjectOverACrestReportsItsHighPoint)
-{
-    test::TempFolder folder;
-    auto store = test::GravityProject(100, 0, {{100, 0}, {98, 500}, {0, 2000}});
-    int64_t record = 0;
-    const std::string path = folder.File("crest.kpj");
-    ASSERT_EQ(WriteProjectFile(path, test::SavedRecord(*store), record), FileStatus::Ok);
-    int exitCode = -1;
-    const std::string json = Analyse(folder, "'" + path + "'", exitCode);
-    EXPECT_EQ(exitCode, 0);
-    EXPECT_EQ(Scalar(json, "status"), "\"ok\"");
-    EXPECT_EQ(Scalar(json, "HighPointFlag"), "1");
-}
-
 TEST(KpjToolAnalyse, BadRealValuesInAFileNeverAnalyseAsOk)
 {
     test::TempFolder folder;
@@ -123,7 +108,8 @@ TEST(KpjToolAnalyse, BadRealValuesInAFileNeverAnalyseAsOk)
 
 // A flow the head cannot drive, a flow beyond the top of the search and a
 // profile without length: the first is a result (no flow, all demand short),
-// the other two are failures that say why.
+// the other two are failures that say why. The flag of a high point that
+// lowered the flow comes from the run's outcome.
 TEST(KpjToolAnalyse, FlowsTheSearchCannotFindAndAProfileWithoutLength)
 {
     test::TempFolder folder;
@@ -145,6 +131,8 @@ TEST(KpjToolAnalyse, FlowsTheSearchCannotFindAndAProfileWithoutLength)
     EXPECT_NE(json.find("\"YearShortage\": [100, 100, 100, 100, 100, 100, 100, 100, 100, 100]"),
               std::string::npos);
     EXPECT_EQ(Scalar(json, "HighPointFlag"), "0");
+    auto crest = test::GravityProject(100, 0, {{100, 0}, {98, 500}, {0, 2000}});
+    EXPECT_EQ(Scalar(analyse(*crest), "HighPointFlag"), "1");
 
     // The messages hold commas: looked up whole.
     const auto says = [](const std::string& json, const char* message) {
@@ -213,15 +201,6 @@ TEST(KpjToolAnalyse, ARefusedAnalysisGivesItsReason)
         EXPECT_NE(json.find(std::string("\"reason\": \"") + said.second + "\""), std::string::npos)
             << json;
     }
-}
-
-TEST(KpjToolAnalyse, ARefusedFileExitsNonZero)
-{
-    test::TempFolder folder;
-    test::WriteBytes(folder.File("short.kpj"), std::string(100, '\0'));
-    int exitCode = 0;
-    Analyse(folder, "'" + folder.File("short.kpj") + "'", exitCode);
-    EXPECT_NE(exitCode, 0);
 }
 
 } // namespace

@@ -15,17 +15,6 @@
 namespace vemora {
 namespace {
 
-// Runs `program` with `args`, with PRINT_TOOL_KILL_AFTER_PAGE set to
-// `killAfter` unless that is empty.
-test::ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& args,
-                            const test::TempFolder& logs, const std::string& killAfter = "")
-{
-    if (killAfter.empty()) return test::RunProgram(program, args, logs.File("err.txt"));
-    return test::RunProgram(program, args, logs.File("err.txt"),
-                            {{"PRINT_TOOL_KILL_AFTER_PAGE", killAfter}});
-}
-
-const std::string KpjTool = std::string(VEMORA_BINARY_DIR) + "/tools/kpj-tool/kpj-tool";
 const std::string PrintTool = std::string(VEMORA_BINARY_DIR) + "/tools/print-tool/print-tool";
 const std::string Example = std::string(VEMORA_SOURCE_DIR) + "/Projects/Gravity main.kpj";
 
@@ -44,7 +33,8 @@ TEST(PrintCutShort, AKilledPrintLeavesOnlyTheEarlierPdf)
     const std::string project = folder.File("p.kpj");
     std::filesystem::copy_file(Example, project);
     const std::string pdf = folder.File("k.pdf");
-    const test::ProgramRun whole = RunProgram(PrintTool, {project, pdf}, logs);
+    const std::string log = logs.File("err.txt");
+    const test::ProgramRun whole = test::RunProgram(PrintTool, {project, pdf}, log);
     ASSERT_EQ(whole.status, 0) << whole.out;
     const std::string earlier = test::ReadBytes(pdf);
     ASSERT_TRUE(EndsAsAWholePdf(earlier));
@@ -57,7 +47,8 @@ TEST(PrintCutShort, AKilledPrintLeavesOnlyTheEarlierPdf)
                 test::WriteBytes(pdf, earlier);
             else
                 std::filesystem::remove(pdf);
-            const test::ProgramRun killed = RunProgram(PrintTool, {project, pdf}, logs, page);
+            const test::ProgramRun killed = test::RunProgram(
+                PrintTool, {project, pdf}, log, {{"PRINT_TOOL_KILL_AFTER_PAGE", page}});
             ASSERT_TRUE(WIFSIGNALED(killed.status)) << "ended " << killed.status << killed.out;
             EXPECT_EQ(WTERMSIG(killed.status), SIGKILL);
             EXPECT_EQ(test::EntryCount(folder.Path()), withEarlier ? 2u : 1u);
