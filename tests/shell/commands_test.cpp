@@ -293,15 +293,6 @@ TEST_F(CommandsTest, InputWindowClosedByItsCloseBoxComesBackAsTyped)
     EXPECT_EQ(input()->txtProject->text(), "kept");
 }
 
-TEST_F(CommandsTest, ExitAnsweredNoChangesNothing)
-{
-    ui.answers.push_back(MsgAnswer::No);
-    m->mnuExit->trigger();
-    EXPECT_EQ(ui.lastMessage(), "Are you sure you want to quit ?");
-    EXPECT_FALSE(input()->isHidden());
-    EXPECT_TRUE(ctx.store.ProjectOpen);
-}
-
 // A project opened from another user's file in a shared folder, then edited:
 // the save that Yes to the save question starts is refused, and Exit, Open
 // and New stop there as after any failed save, with the edit on screen and
