@@ -117,13 +117,16 @@ TEST_F(MainWindowTest, TheInputWindowsFrameFollowsTheWindow)
     EXPECT_EQ(frame->size(), input()->size().grownBy(frame->contentsMargins()));
     EXPECT_EQ(frame->pos(), QPoint(0, 0));
 
-    // Its close box only hides the window, which can come back.
+    // Its close box only hides the window, which View > Input Data brings
+    // back as it was typed.
+    input()->txtProject->setText(QStringLiteral("kept"));
     frame->close();
     EXPECT_TRUE(input()->isHidden());
     EXPECT_FALSE(frame->isVisible());
-    m.showWorkingWindow(input());
+    m.mnuGeneral->trigger();
     EXPECT_TRUE(frame->isVisible());
     EXPECT_TRUE(input()->isVisible());
+    EXPECT_EQ(input()->txtProject->text(), "kept");
 }
 
 TEST_F(MainWindowTest, WelcomeAnimationTypesTheTextIntoTheTitle)
