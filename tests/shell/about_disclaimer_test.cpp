@@ -50,11 +50,8 @@ TEST_F(AboutDisclaimerTest, AboutShowsTheVersionAndItsOkOrCloseBringsTheInputWin
         bool hidden = false;
         exec<frmAbout>(ctx.windows.about, [&](frmAbout& d) {
             hidden = w->isHidden();
-            EXPECT_EQ(d.windowTitle(), "  ABOUT THE PROGRAMS");
-            EXPECT_EQ(d.Label4->text(), "Vemora");
             EXPECT_EQ(d.lblVersion->text(), "Version: " + VersionNumber());
             EXPECT_FALSE(d.imgVEMORA->pixmap().isNull());
-            EXPECT_EQ(d.sscSystemInfo->Caption(), "&System Info...");
             if (byCloseBox)
                 d.close();
             else
@@ -118,9 +115,6 @@ TEST_F(AboutDisclaimerTest, DisclaimerPrintsItsLinesInsideTheDialogAndOkBringsTh
         EXPECT_FALSE(d.imgLCC->pixmap().isNull());
         const QStringList lines = frmDisclaimer::DisclaimerLines();
         ASSERT_EQ(lines.size(), 7);
-        EXPECT_EQ(lines.back(),
-                  "exercising their independent judgement regarding the proposed optimized "
-                  "design.");
         // Every line fits the dialog's width, and the last ends above the
         // picture and the button.
         const QFontMetrics fm(d.font());

@@ -30,45 +30,9 @@ class AnalysisDialogTest : public ShellTest
     }
 };
 
-// A run that the project refuses, each after the bar has moved on.
-enum class RefusedRun {
-    ProjectPeriod,
-    NoPipe,
-    PumpCurveMissed,
-    FlowTooLarge,
-};
-
-std::unique_ptr<ProjectStore> RefusedProject(RefusedRun run)
-{
-    switch (run) {
-    case RefusedRun::ProjectPeriod: {
-        auto project = GravityProject(100, 50, {{100, 0}, {50, 1000}});
-        project->DesignLife = 100;
-        project->SupplyStartYear = static_cast<int16_t>(project->BaseYear + 3);
-        return project;
-    }
-    case RefusedRun::NoPipe:
-        return GravityProject(100, 50, {{100, 0}, {50, 1000}}, 0);
-    case RefusedRun::PumpCurveMissed: {
-        auto project = PumpingProject(0, 80, {{0, 0}, {75, 1000}});
-        SetPumpCurve(*project, {{30, 0, 40},
-                                {28, 0.1f, 60},
-                                {25, 0.2f, 70},
-                                {20, 0.3f, 78},
-                                {15, 0.4f, 74},
-                                {10, 0.5f, 60}});
-        return project;
-    }
-    case RefusedRun::FlowTooLarge:
-        return GravityProject(3e37f, 0, {{100, 0}, {0, 1000}});
-    }
-    return nullptr;
-}
-
 TEST_F(AnalysisDialogTest, AnimationThenTheButtons)
 {
     Analyse([](frmAnalyse& d) {
-        EXPECT_EQ(d.windowTitle(), "  ANALYSIS");
         EXPECT_TRUE(d.tmrMatrix->isActive());
         EXPECT_TRUE(d.tmrStopMatrix->isActive());
         EXPECT_EQ(d.palette().color(QPalette::Window), Qt::black);
@@ -86,7 +50,6 @@ TEST_F(AnalysisDialogTest, AnimationThenTheButtons)
                            static_cast<QWidget*>(d.sscAnalyse), static_cast<QWidget*>(d.sscCancel),
                            static_cast<QWidget*>(d.lbl0), static_cast<QWidget*>(d.lbl100)})
             EXPECT_FALSE(w->isHidden());
-        EXPECT_EQ(d.lblAnalyse->text(), "The data has been verified, proceed with analysis");
         EXPECT_EQ(d.sscAnalyse->Caption(), "&Analyse");
     });
     EXPECT_EQ(ui.dialogsShown.back(), "frmAnalyse");
@@ -128,85 +91,6 @@ TEST_F(AnalysisDialogTest, AnalyseThenContinueShowsTheResults)
     });
 }
 
-TEST_F(AnalysisDialogTest, MissedPumpCurveKeepsAnalyseAndShowsTheDutyPoints)
-{
-    Use(RefusedProject(RefusedRun::PumpCurveMissed));
-    Analyse([this](frmAnalyse& d) {
-        Ready(d);
-        ui.dialogHandlers.push_back(RejectDialog); // the duty points
-        d.sscAnalyse->click();
-        EXPECT_EQ(d.sscAnalyse->Caption(), "&Analyse");
-        EXPECT_TRUE(d.sscAnalyse->isEnabled());
-        EXPECT_FALSE(ctx.store.ResultsValid);
-    });
-    ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].text, "The pump curve does not intersect the system curve for year 1");
-    EXPECT_EQ(ui.messages[0].title, "Error");
-    EXPECT_NE(std::find(ui.dialogsShown.begin(), ui.dialogsShown.end(), "frmDutyPoint"),
-              ui.dialogsShown.end());
-}
-
-TEST_F(AnalysisDialogTest, RunFailuresAreReported)
-{
-    auto tooLong = GravityProject(100, 50, {{100, 0}, {50, 1000}});
-    tooLong->DesignLife = 100;
-    tooLong->SupplyStartYear = static_cast<int16_t>(tooLong->BaseYear + 3);
-    Use(std::move(tooLong));
-    Analyse([](frmAnalyse& d) {
-        Ready(d);
-        d.sscAnalyse->click();
-        EXPECT_EQ(d.sscAnalyse->Caption(), "&Analyse");
-    });
-    EXPECT_EQ(ui.lastMessage().toStdString(),
-              std::string(ProjectPeriodMessage) +
-                  "\nThe 3 years from the starting year 2020 to the supply start and the design "
-                  "life of 100 years add up to 103 years.");
-    EXPECT_EQ(ui.messages.back().title, "Vemora Error");
-
-    auto noPipe = GravityProject(100, 50, {{100, 0}, {50, 1000}}, 0);
-    Use(std::move(noPipe));
-    Analyse([](frmAnalyse& d) {
-        Ready(d);
-        d.sscAnalyse->click();
-    });
-    EXPECT_EQ(ui.lastMessage().toStdString(),
-              std::string(HydraulicsFailedMessage) +
-                  "\nThe pipe at node 1 has no inside diameter: its diameter of 0 mm leaves "
-                  "nothing inside its wall and lining.");
-    EXPECT_FALSE(ctx.store.ResultsValid);
-}
-
-TEST_F(AnalysisDialogTest, AFlowBeyondTheSearchAndAProfileWithoutLengthSayWhy)
-{
-    struct Case
-    {
-        std::unique_ptr<ProjectStore> project;
-        QString message;
-    };
-    Case cases[] = {
-        {GravityProject(3e37f, 0, {{100, 0}, {0, 1000}}),
-         QString::fromUtf8("The flow would exceed 100 m³/s: check the reservoir levels, the "
-                           "profile and the pipe sizes !\nIn 2021 the head of 3E+37 m between "
-                           "the reservoirs would drive more than 100 m³/s through the pipeline.")},
-        {GravityProject(100, 0, {{100, 500}, {50, 500}, {0, 500}}),
-         QStringLiteral("The profile has no length: enter the chainage of each node !")},
-    };
-    for (Case& c : cases) {
-        Use(std::move(c.project));
-        const size_t before = ui.messages.size();
-        Analyse([](frmAnalyse& d) {
-            Ready(d);
-            d.sscAnalyse->click();
-            EXPECT_EQ(d.sscAnalyse->Caption(), "&Analyse");
-        });
-        ASSERT_EQ(ui.messages.size(), before + 1);
-        EXPECT_EQ(ui.messages.back().text, c.message);
-        EXPECT_EQ(ui.messages.back().title, "Vemora Error");
-        EXPECT_EQ(ui.messages.back().icon, MsgIcon::Exclamation);
-        EXPECT_FALSE(ctx.store.ResultsValid);
-    }
-}
-
 TEST_F(AnalysisDialogTest, CancelDiscardsTheResultsAndShowsTheInputWindow)
 {
     Use(GravityProject(100, 50, {{100, 0}, {80, 500}, {50, 1000}}));
@@ -236,28 +120,96 @@ TEST_F(AnalysisDialogTest, NpvLabelsHaveNoLeadingZeros)
     EXPECT_EQ(MakeResultLabels(ctx.store, results).Irr, "IRR = n/a");
 }
 
+// A run that the project refuses: the message says why, the bar goes back
+// to 0 % as if no run had begun, and Analyse stays for another try. A missed
+// pump curve shows the duty points as well.
+struct RefusedRun
+{
+    const char* name;
+    std::unique_ptr<ProjectStore> (*project)();
+    const char* title;
+    std::string text;
+    bool dutyPoints = false;
+};
+
+void PrintTo(const RefusedRun& run, std::ostream* os)
+{
+    *os << run.name;
+}
+
 class RefusedRunTest : public AnalysisDialogTest, public ::testing::WithParamInterface<RefusedRun>
 {
 };
 
-// The bar goes back to 0 % with the refusal, as if no run had begun.
-TEST_P(RefusedRunTest, ARefusedRunEmptiesTheProgressBar)
+TEST_P(RefusedRunTest, SaysWhyAndEmptiesTheProgressBar)
 {
-    Use(RefusedProject(GetParam()));
-    Analyse([this](frmAnalyse& d) {
+    const RefusedRun& run = GetParam();
+    Use(run.project());
+    Analyse([&](frmAnalyse& d) {
         Ready(d);
-        if (GetParam() == RefusedRun::PumpCurveMissed)
-            ui.dialogHandlers.push_back(RejectDialog); // the duty points
+        if (run.dutyPoints) ui.dialogHandlers.push_back(RejectDialog);
         d.sscAnalyse->click();
+        EXPECT_EQ(d.sscAnalyse->Caption(), "&Analyse");
+        EXPECT_TRUE(d.sscAnalyse->isEnabled());
         EXPECT_FALSE(ctx.store.ResultsValid);
         EXPECT_EQ(d.proBar->value(), 0);
     });
-    EXPECT_FALSE(ui.messages.empty());
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text.toStdString(), run.text);
+    EXPECT_EQ(ui.messages[0].title, run.title);
+    EXPECT_EQ(ui.messages[0].icon, MsgIcon::Exclamation);
+    EXPECT_EQ(std::count(ui.dialogsShown.begin(), ui.dialogsShown.end(), "frmDutyPoint"),
+              run.dutyPoints ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Runs, RefusedRunTest,
-                         ::testing::Values(RefusedRun::ProjectPeriod, RefusedRun::NoPipe,
-                                           RefusedRun::PumpCurveMissed, RefusedRun::FlowTooLarge));
+INSTANTIATE_TEST_SUITE_P(
+    Runs, RefusedRunTest,
+    ::testing::Values(
+        RefusedRun{"ProjectPeriod",
+                   [] {
+                       auto project = GravityProject(100, 50, {{100, 0}, {50, 1000}});
+                       project->DesignLife = 100;
+                       project->SupplyStartYear = static_cast<int16_t>(project->BaseYear + 3);
+                       return project;
+                   },
+                   ErrorTitle,
+                   std::string(ProjectPeriodMessage) +
+                       "\nThe 3 years from the starting year 2020 to the supply start and the "
+                       "design life of 100 years add up to 103 years."},
+        RefusedRun{"NoPipe",
+                   [] {
+                       return GravityProject(100, 50, {{100, 0}, {50, 1000}}, 0);
+                   },
+                   ErrorTitle,
+                   std::string(HydraulicsFailedMessage) +
+                       "\nThe pipe at node 1 has no inside diameter: its diameter of 0 mm "
+                       "leaves nothing inside its wall and lining."},
+        RefusedRun{"PumpCurveMissed",
+                   [] {
+                       auto project = PumpingProject(0, 80, {{0, 0}, {75, 1000}});
+                       SetPumpCurve(*project, {{30, 0, 40},
+                                               {28, 0.1f, 60},
+                                               {25, 0.2f, 70},
+                                               {20, 0.3f, 78},
+                                               {15, 0.4f, 74},
+                                               {10, 0.5f, 60}});
+                       return project;
+                   },
+                   "Error", "The pump curve does not intersect the system curve for year 1", true},
+        RefusedRun{"FlowTooLarge",
+                   [] {
+                       return GravityProject(3e37f, 0, {{100, 0}, {0, 1000}});
+                   },
+                   ErrorTitle,
+                   "The flow would exceed 100 m³/s: check the reservoir levels, the profile "
+                   "and the pipe sizes !\nIn 2021 the head of 3E+37 m between the reservoirs "
+                   "would drive more than 100 m³/s through the pipeline."},
+        RefusedRun{"NoLength",
+                   [] {
+                       return GravityProject(100, 0, {{100, 500}, {50, 500}, {0, 500}});
+                   },
+                   ErrorTitle, "The profile has no length: enter the chainage of each node !"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace vemora::test

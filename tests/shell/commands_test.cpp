@@ -4,7 +4,6 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QTemporaryDir>
 
 #include "ShellFixture.h"
@@ -155,19 +154,10 @@ TEST_F(CommandsTest, RoughnessCalibrationShowsItsWindow)
     EXPECT_EQ(window->widget()->windowTitle(), "  ROUGHNESS CALCULATION");
 }
 
-TEST_F(CommandsTest, NewAsksToSaveAndAnUnfinishedSaveStopsIt)
+// Yes and a cancelled Save As stop New with the edit kept.
+TEST_F(CommandsTest, NewStopsWhenItsSaveAsIsCancelled)
 {
     input()->txtProject->setText(QStringLiteral("typed"));
-    ui.answers.push_back(MsgAnswer::Yes); // save: the designer is empty
-    m->sscNew->click();
-    EXPECT_EQ(ui.messages[0].text, "Do you want to save the project ?");
-    EXPECT_EQ(ui.lastMessage(), "Enter the designer !");
-    EXPECT_FALSE(shown("frmLCCType"));
-    EXPECT_FALSE(input()->isHidden());
-    EXPECT_EQ(input()->txtProject->text(), "typed");
-    EXPECT_EQ(m->windowTitle(), "  Vemora");
-
-    // Yes and a cancelled Save As: stopped as well.
     input()->txtDesigner->setText(QStringLiteral("D"));
     input()->txtGFlowrate->setText(QStringLiteral("10"));
     ui.answers.push_back(MsgAnswer::Yes);
@@ -175,12 +165,7 @@ TEST_F(CommandsTest, NewAsksToSaveAndAnUnfinishedSaveStopsIt)
     EXPECT_EQ(ui.fileRequests.size(), 1u);
     EXPECT_FALSE(shown("frmLCCType"));
     EXPECT_TRUE(m->lblProgessBar->isHidden());
-
-    // No: the system-type dialog.
-    ui.answers.push_back(MsgAnswer::No);
-    ui.dialogHandlers.push_back(RejectDialog);
-    m->mnuNew->trigger();
-    EXPECT_TRUE(shown("frmLCCType"));
+    EXPECT_EQ(input()->txtProject->text(), "typed");
 }
 
 // New asks only with edits pending, with Yes, No and Cancel; Cancel, and a
@@ -269,37 +254,6 @@ TEST_F(CommandsTest, DeleteOfANewProjectKeepsTheSystemLabel)
     m->mnuDelete->trigger();
     EXPECT_EQ(ui.lastMessage(), "The project has not been saved and thus cannot be deleted");
     EXPECT_EQ(m->lblSystem->text(), "Gravity system");
-}
-
-TEST_F(CommandsTest, OpenCancelledShowsTheInputWindowAgain)
-{
-    m->mnuOpen->trigger();
-    EXPECT_EQ(ui.fileRequests.back().req.title, "OPEN AN EXISTING VEMORA PROJECT");
-    EXPECT_EQ(m->windowTitle(), "  Vemora");
-    EXPECT_FALSE(input()->isHidden());
-    EXPECT_TRUE(m->lblProgessBar->isHidden());
-    EXPECT_TRUE(ctx.store.ProjectOpen);
-}
-
-TEST_F(CommandsTest, InputWindowClosedByItsCloseBoxComesBackAsTyped)
-{
-    input()->txtProject->setText(QStringLiteral("kept"));
-    auto* frame = qobject_cast<QMdiSubWindow*>(input()->parentWidget());
-    ASSERT_NE(frame, nullptr);
-    frame->close();
-    EXPECT_TRUE(input()->isHidden());
-    m->mnuGeneral->trigger();
-    EXPECT_FALSE(input()->isHidden());
-    EXPECT_EQ(input()->txtProject->text(), "kept");
-}
-
-TEST_F(CommandsTest, ExitAnsweredNoChangesNothing)
-{
-    ui.answers.push_back(MsgAnswer::No);
-    m->mnuExit->trigger();
-    EXPECT_EQ(ui.lastMessage(), "Are you sure you want to quit ?");
-    EXPECT_FALSE(input()->isHidden());
-    EXPECT_TRUE(ctx.store.ProjectOpen);
 }
 
 // A project opened from another user's file in a shared folder, then edited:

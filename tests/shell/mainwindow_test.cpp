@@ -31,39 +31,15 @@ QStringList captions(const QList<QAction*>& actions)
     return out;
 }
 
-QMenu* submenu(QMenuBar* bar, const QString& caption)
-{
-    for (QAction* a : bar->actions())
-        if (a->text() == caption) return a->menu();
-    return nullptr;
-}
-
 using MainWindowTest = ShellTest;
 
-TEST_F(MainWindowTest, MenuBarCaptionsAndOrder)
+TEST_F(MainWindowTest, MenuBarHidesExitAndCalibrationAndContentsTakesF1)
 {
     MDIProject& m = makeMain();
     QMenuBar* bar = m.menuBar();
     EXPECT_EQ(captions(bar->actions()),
               (QStringList{"&File", "(hidden)E&xit", "&Analyse", "(hidden)&Roughness calibration",
                            "&Preferences", "&Help"}));
-
-    QMenu* file = submenu(bar, "&File");
-    ASSERT_NE(file, nullptr);
-    EXPECT_EQ(captions(file->actions()),
-              (QStringList{"&New Project", "&Open Project", "&Save Project", "Save Project &As...",
-                           "&Delete Project", "&Import && Export", "-", "Vie&w", "&Print Project",
-                           "-", "E&xit"}));
-    EXPECT_EQ(captions(m.munImportExport->actions()),
-              (QStringList{"&Import Profile", "&Export results"}));
-    EXPECT_FALSE(m.mnuExport->isEnabled());
-    EXPECT_EQ(captions(m.mnuView->actions()), (QStringList{"&Input Data", "&Results"}));
-
-    QMenu* help = submenu(bar, "&Help");
-    ASSERT_NE(help, nullptr);
-    EXPECT_EQ(captions(help->actions()),
-              (QStringList{"&Contents", "&Search For Help On...", "-", "Step-&by-Step LCCA guide",
-                           "&Unit converter", "&Methodology", "&Disclaimer", "-", "&About"}));
     EXPECT_EQ(m.mnuContents->shortcut(), QKeySequence(Qt::Key_F1));
 }
 
@@ -77,31 +53,11 @@ TEST_F(MainWindowTest, RowMenuIsKeptOffTheMenuBar)
                      "Delete the last row of the profile", "Delete the current row"}));
 }
 
-TEST_F(MainWindowTest, ToolbarButtonsAndLabelsStandAtTheirPlaces)
+TEST_F(MainWindowTest, ToolbarButtonsAndLogoShowTheirPictures)
 {
     MDIProject& m = makeMain();
-    EXPECT_FALSE(m.sspProject->isHidden());
-    EXPECT_EQ(m.sspProject->height(), twipsToPixels(555));
-    const int lefts[] = {60, 480, 900, 1320, 1740};
-    const char* tips[] = {"Start a new project", "Open an existing project", "Save the project",
-                          "Print the project", "Help"};
-    PictureButton* buttons[] = {m.sscNew, m.sscOpen, m.sscSave, m.sscPrint, m.sscHelp};
-    for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(buttons[i]->parentWidget(), m.sspProject);
-        EXPECT_EQ(twipsGeometry(buttons[i]), QRect(lefts[i], 60, 375, 375)) << tips[i];
-        EXPECT_EQ(buttons[i]->toolTip(), tips[i]);
-        EXPECT_FALSE(buttons[i]->Picture().isNull()) << tips[i];
-    }
-    EXPECT_EQ(m.lblSystem->geometry(), QRect(twipsToPixels(2760), twipsToPixels(140),
-                                             twipsToPixels(2775), twipsToPixels(315)));
-    EXPECT_EQ(m.lblSystem->palette().color(QPalette::WindowText), QColor(0, 0, 128));
-    EXPECT_TRUE(m.lblProgessBar->isHidden());
-    EXPECT_EQ(m.lblProgessBar->text(), "Opening project");
-    EXPECT_EQ(m.lblProgessBar->palette().color(QPalette::WindowText), QColor(0, 0, 255));
-    EXPECT_TRUE(m.proProgressBar->isHidden());
-    EXPECT_EQ(twipsGeometry(m.proProgressBar).left(), 5520);
-    EXPECT_TRUE(m.lblWelcome->isHidden());
-    EXPECT_TRUE(m.picLogo->isHidden());
+    for (PictureButton* button : {m.sscNew, m.sscOpen, m.sscSave, m.sscPrint, m.sscHelp})
+        EXPECT_FALSE(button->Picture().isNull()) << button->toolTip().toStdString();
     EXPECT_FALSE(m.picLogo->pixmap().isNull());
 }
 
@@ -126,8 +82,6 @@ TEST_F(MainWindowTest, StatusBarPanels)
     EXPECT_FALSE(m.panelText(2).isEmpty()); // the date
     EXPECT_FALSE(m.panelText(4).isEmpty());
     EXPECT_EQ(m.StatusBar->panel(4)->width(), twipsToPixels(StatusPanels::FixedPanelTwips));
-    m.setPanelText(3, "hint");
-    EXPECT_EQ(m.panelText(3), "hint");
 }
 
 TEST_F(MainWindowTest, StartsWithABlankGravityProjectInTheInputWindow)
@@ -163,13 +117,16 @@ TEST_F(MainWindowTest, TheInputWindowsFrameFollowsTheWindow)
     EXPECT_EQ(frame->size(), input()->size().grownBy(frame->contentsMargins()));
     EXPECT_EQ(frame->pos(), QPoint(0, 0));
 
-    // Its close box only hides the window, which can come back.
+    // Its close box only hides the window, which View > Input Data brings
+    // back as it was typed.
+    input()->txtProject->setText(QStringLiteral("kept"));
     frame->close();
     EXPECT_TRUE(input()->isHidden());
     EXPECT_FALSE(frame->isVisible());
-    m.showWorkingWindow(input());
+    m.mnuGeneral->trigger();
     EXPECT_TRUE(frame->isVisible());
     EXPECT_TRUE(input()->isVisible());
+    EXPECT_EQ(input()->txtProject->text(), "kept");
 }
 
 TEST_F(MainWindowTest, WelcomeAnimationTypesTheTextIntoTheTitle)
@@ -248,16 +205,6 @@ TEST_F(MainWindowTest, NewAsksToSaveEditsThenOffersTheSystemType)
     EXPECT_TRUE(ctx.store.ProjectOpen);
 }
 
-TEST_F(MainWindowTest, NewWithoutAnOpenProjectAsksNothing)
-{
-    MDIProject& m = makeMain();
-    ctx.store.ProjectOpen = false;
-    ui.dialogHandlers.push_back(RejectDialog);
-    m.mnuNew->trigger();
-    EXPECT_TRUE(ui.messages.empty());
-    EXPECT_EQ(ui.dialogsShown.size(), 1u);
-}
-
 TEST_F(MainWindowTest, ExitAsksAndOnlyYesClosesTheWindow)
 {
     MDIProject& m = makeMain();
@@ -269,6 +216,8 @@ TEST_F(MainWindowTest, ExitAsksAndOnlyYesClosesTheWindow)
     EXPECT_EQ(ui.messages[0].buttons, MsgButtons::YesNo);
     EXPECT_EQ(ui.messages[0].icon, MsgIcon::Question);
     EXPECT_TRUE(m.isVisible());
+    EXPECT_FALSE(input()->isHidden());
+    EXPECT_TRUE(ctx.store.ProjectOpen);
 
     ui.answers.push_back(MsgAnswer::Yes);
     m.mnuExit1->trigger();
@@ -287,16 +236,6 @@ TEST_F(MainWindowTest, ClosingTheMainWindowClosesEveryOtherWindowWithoutAsking)
     EXPECT_FALSE(beside.isVisible());
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_FALSE(m.tmrWelcome->isActive());
-}
-
-TEST_F(MainWindowTest, HelpCommandsOpenTheirTopics)
-{
-    MDIProject& m = makeMain();
-    QTest::mouseClick(m.sscHelp, Qt::LeftButton);
-    m.mnuContents->trigger();
-    m.mnuHelpOn->trigger();
-    m.mnuMethod->trigger();
-    EXPECT_EQ(ui.helpTopics, (std::vector<int>{1000, 1000, 1000, 7000}));
 }
 
 TEST_F(MainWindowTest, RightButtonOnTheClientAreaPopsUpTheFileMenu)

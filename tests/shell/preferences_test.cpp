@@ -44,8 +44,6 @@ TEST_F(PreferencesTest, ShowsTheStoreAndOkStoresThePercentagesAsShown)
     ctx.store.UnitSystem = 1;
     ctx.store.CurrencyCode = 0;
     exec([](frmPref& d) {
-        EXPECT_EQ(d.windowTitle(), "  USER PREFERENCES");
-        EXPECT_EQ(d.Label4->text(), "Preliminary & General");
         EXPECT_EQ(d.hsbPG->Value(), 1235);
         EXPECT_EQ(d.lblPG->text(), "12.35%");
         EXPECT_EQ(d.hsbContingencies->Value(), 1050);

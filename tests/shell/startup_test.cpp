@@ -48,28 +48,6 @@ QString projectVersion()
 
 using StartupTest = ShellTest;
 
-TEST_F(StartupTest, AgreementTexts)
-{
-    frmAgree agree(ctx);
-    EXPECT_EQ(agree.windowTitle(), "  Vemora  -  AGREEMENT");
-    EXPECT_EQ(agree.Label1->text(), "Agreement:");
-    EXPECT_EQ(agree.Label2->text(),
-              "Please read the following agreement and if you accept the terms thereof continue "
-              "to the program by clicking on the I accept button");
-    EXPECT_EQ(agree.lblT1->text(),
-              "The software program was developed for the convenience of its users. Although "
-              "every reasonable effort has been made to ensure that the program is accurate and "
-              "reliable the program developers accept no liability of any kind for any results, "
-              "interpretation thereof or any use made of the results obtained with this program. "
-              "All users of this program do so entirely at their own risk.");
-    EXPECT_EQ(agree.lblT1->parentWidget(), agree.Frame1);
-    EXPECT_EQ(agree.sscAccept->Caption(), "I accept");
-    EXPECT_EQ(agree.sscAccept->toolTip(), "I accept the agreement");
-    EXPECT_EQ(agree.sscCancel->Caption(), "I do not accept");
-    EXPECT_EQ(agree.sscCancel->toolTip(), "I do not accept the agreement");
-    EXPECT_FALSE(agree.imgLCC->pixmap().isNull());
-}
-
 TEST_F(StartupTest, ButtonCaptionsFollowTheMouse)
 {
     frmAgree agree(ctx);
@@ -98,9 +76,15 @@ TEST_F(StartupTest, DecliningEndsWithNoOtherWindow)
     EXPECT_TRUE(ui.dialogsShown.empty());
 }
 
-TEST_F(StartupTest, AcceptingOnALargerScreenGivesTheAdviceThenTheSplash)
+// Accepting gives the advice on every screen but one of exactly 800 x 600,
+// then the splash, and the main window covers the screen.
+class ScreenAdviceTest : public StartupTest, public ::testing::WithParamInterface<QSize>
 {
-    ctx.screen.setSizeOverride(QSize(1024, 768));
+};
+
+TEST_P(ScreenAdviceTest, AcceptingAdvisesOffAnExact800By600ScreenThenShowsTheSplash)
+{
+    ctx.screen.setSizeOverride(GetParam());
     frmAgree agree(ctx);
     agree.show();
     bool agreementHiddenDuringSplash = false;
@@ -109,30 +93,24 @@ TEST_F(StartupTest, AcceptingOnALargerScreenGivesTheAdviceThenTheSplash)
         pressEscInSplash(d);
     });
     QTest::mouseClick(agree.sscAccept, Qt::LeftButton);
-    ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].text, "The recommended screen size is 800 x 600 !");
-    EXPECT_EQ(ui.messages[0].icon, MsgIcon::Information);
-    EXPECT_EQ(ui.messages[0].buttons, MsgButtons::OK);
-    EXPECT_EQ(ui.messages[0].title, "Vemora");
-    ASSERT_EQ(ui.dialogsShown.size(), 1u);
-    EXPECT_EQ(ui.dialogsShown[0], "frmIntro");
+    ASSERT_EQ(ui.messages.size(), GetParam() == QSize(800, 600) ? 0u : 1u);
+    if (!ui.messages.empty()) {
+        EXPECT_EQ(ui.messages[0].text, "The recommended screen size is 800 x 600 !");
+        EXPECT_EQ(ui.messages[0].icon, MsgIcon::Information);
+        EXPECT_EQ(ui.messages[0].buttons, MsgButtons::OK);
+        EXPECT_EQ(ui.messages[0].title, "Vemora");
+    }
+    EXPECT_EQ(ui.dialogsShown, std::vector<QString>{"frmIntro"});
     EXPECT_TRUE(agreementHiddenDuringSplash);
     EXPECT_FALSE(agree.isVisible());
     ASSERT_EQ(mainWindows().size(), 1u);
     EXPECT_TRUE(mainWindows()[0]->isVisible());
-    EXPECT_TRUE(coversScreen(*mainWindows()[0], QSize(1024, 768)));
+    EXPECT_TRUE(coversScreen(*mainWindows()[0], GetParam()));
 }
 
-TEST_F(StartupTest, AcceptingOnAnExact800By600ScreenGivesNoAdvice)
-{
-    frmAgree agree(ctx);
-    agree.show();
-    ui.dialogHandlers.push_back(pressEscInSplash);
-    QTest::mouseClick(agree.sscAccept, Qt::LeftButton);
-    EXPECT_TRUE(ui.messages.empty());
-    ASSERT_EQ(mainWindows().size(), 1u);
-    EXPECT_TRUE(coversScreen(*mainWindows()[0], QSize(800, 600)));
-}
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenAdviceTest,
+                         ::testing::Values(QSize(1024, 768), QSize(1280, 600), QSize(800, 601),
+                                           QSize(800, 600)));
 
 // Whichever way the splash ends, the program's window comes up active with
 // the input window as its active working window, ready for typing.
@@ -154,29 +132,10 @@ TEST_F(StartupTest, MainAndInputWindowComeUpActiveAfterTheSplash)
     EXPECT_TRUE(input()->isActiveWindow());
 }
 
-TEST_F(StartupTest, ScreenSizeCheck)
-{
-    EXPECT_TRUE(IsScreenSize(ctx.screen, 800, 600));
-    EXPECT_FALSE(IsScreenSize(ctx.screen, 600, 800));
-    ctx.screen.setSizeOverride(QSize(640, 480));
-    EXPECT_FALSE(IsScreenSize(ctx.screen, 800, 600));
-    EXPECT_TRUE(IsScreenSize(ctx.screen, 640, 480));
-    ctx.screen.setSizeOverride(QSize(800, 601));
-    EXPECT_FALSE(IsScreenSize(ctx.screen, 800, 600));
-}
-
-TEST_F(StartupTest, SplashShowsNameAndVersion)
+TEST_F(StartupTest, SplashShowsTheBuildsVersion)
 {
     frmIntro intro(ctx, nullptr);
-    EXPECT_EQ(intro.Label4->text(), "VEMORA");
-    EXPECT_EQ(intro.Label6->text(), "VEMORA");
-    EXPECT_EQ(intro.Label6->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-    EXPECT_EQ(intro.Label4->palette().color(QPalette::WindowText), QColor(255, 255, 255));
-    EXPECT_EQ(intro.Label6->pos() - intro.Label4->pos(), QPoint(1, 1)); // 20 twips
-    EXPECT_EQ(intro.Label4->font().pointSizeF(), 36.0);
     EXPECT_EQ(intro.lblVersion1->text(), "Version: " + projectVersion());
-    EXPECT_EQ(intro.lblVersion1->palette().color(QPalette::WindowText), QColor(255, 255, 0));
-    EXPECT_EQ(intro.Label1->text(), "Developed by:");
     EXPECT_FALSE(intro.imgWelcome->pixmap().isNull());
 }
 

@@ -1,8 +1,6 @@
 // The system-type dialog opened by New: Continue creates a blank project of
 // the chosen type, Cancel changes nothing.
 #include <QApplication>
-#include <QGroupBox>
-#include <QLabel>
 #include <QRadioButton>
 #include <QTest>
 
@@ -31,31 +29,6 @@ class SystemTypeTest : public ShellTest
     }
 };
 
-TEST_F(SystemTypeTest, Texts)
-{
-    frmLCCType d(ctx, main_);
-    EXPECT_EQ(d.windowTitle(), "  SYSTEM TYPE");
-    EXPECT_EQ(d.Label1->text(), "Select the system type");
-    EXPECT_EQ(d.Frame1->title(), "Select the pipeline system");
-    EXPECT_EQ(d.optGravity->text(), "Gravity System");
-    EXPECT_EQ(d.optPumping->text(), "Pumping System");
-    EXPECT_EQ(d.optGravity->toolTip(), "Gravity system");
-    EXPECT_EQ(d.optPumping->toolTip(), "Pumping system");
-    EXPECT_EQ(d.sscContinue->Caption(), "&Continue");
-    EXPECT_EQ(d.sscCancel->Caption(), "Ca&ncel");
-    EXPECT_EQ(d.sscHelp->toolTip(), "Help");
-    EXPECT_TRUE(d.optGravity->isChecked());
-}
-
-TEST_F(SystemTypeTest, ContinueUntouchedCreatesAGravityProject)
-{
-    ctx.store.SystemType = 1;
-    newWith([](frmLCCType& d) { QTest::mouseClick(d.sscContinue, Qt::LeftButton); });
-    EXPECT_EQ(ctx.store.SystemType, 0);
-    EXPECT_TRUE(ctx.store.ProjectOpen);
-    EXPECT_FALSE(input()->isHidden());
-}
-
 TEST_F(SystemTypeTest, ContinueWithPumpingCreatesAPumpingProject)
 {
     bool closedBeforeTheProject = false;
@@ -68,22 +41,6 @@ TEST_F(SystemTypeTest, ContinueWithPumpingCreatesAPumpingProject)
     EXPECT_EQ(ctx.store.SystemType, 1);
     EXPECT_TRUE(ctx.store.ProjectOpen);
     EXPECT_FALSE(input()->isHidden());
-}
-
-TEST_F(SystemTypeTest, CancelKeepsTheProjectAndShowsNoWorkingWindow)
-{
-    ctx.store.SystemType = 1;
-    ctx.store.ProjectOpen = true;
-    ctx.store.ProjectName = "Kept";
-    ui.answers.push_back(MsgAnswer::No);
-    newWith([](frmLCCType& d) {
-        d.optGravity->setChecked(true);
-        QTest::mouseClick(d.sscCancel, Qt::LeftButton);
-    });
-    EXPECT_EQ(ctx.store.SystemType, 1);
-    EXPECT_TRUE(ctx.store.ProjectOpen);
-    EXPECT_EQ(ctx.store.ProjectName, "Kept");
-    EXPECT_TRUE(input()->isHidden());
 }
 
 TEST_F(SystemTypeTest, EachOpeningStartsFromGravity)

@@ -35,61 +35,56 @@ class WorkingViewsTest : public ShellTest
     QTimer* currency = nullptr;
 };
 
+// Both showing: the results window wins; neither: the code stays.
 TEST_F(WorkingViewsTest, HideRecordsWhichWindowWasShowing)
 {
-    showOnly(true, false);
-    ctx.viewCode = WorkingView::None;
-    HideMainViews(ctx);
-    EXPECT_EQ(ctx.viewCode, WorkingView::Input);
-    EXPECT_FALSE(inputShown());
-
-    showOnly(false, true);
-    HideMainViews(ctx);
-    EXPECT_EQ(ctx.viewCode, WorkingView::InputAfterResults);
-    EXPECT_FALSE(resultsShown());
-
-    showOnly(true, true); // both: the results window wins
-    ctx.viewCode = WorkingView::Input;
-    HideMainViews(ctx);
-    EXPECT_EQ(ctx.viewCode, WorkingView::InputAfterResults);
-    EXPECT_FALSE(inputShown());
-    EXPECT_FALSE(resultsShown());
-
-    showOnly(false, false); // neither: the code stays
-    HideMainViews(ctx);
-    EXPECT_EQ(ctx.viewCode, WorkingView::InputAfterResults);
+    const std::tuple<bool, bool, WorkingView, WorkingView> cases[] = {
+        {true, false, WorkingView::None, WorkingView::Input},
+        {false, true, WorkingView::Input, WorkingView::InputAfterResults},
+        {true, true, WorkingView::Input, WorkingView::InputAfterResults},
+        {false, false, WorkingView::InputAfterResults, WorkingView::InputAfterResults}};
+    for (const auto& [inputShowing, resultsShowing, before, after] : cases) {
+        SCOPED_TRACE(static_cast<int>(before));
+        showOnly(inputShowing, resultsShowing);
+        ctx.viewCode = before;
+        HideMainViews(ctx);
+        EXPECT_EQ(ctx.viewCode, after);
+        EXPECT_FALSE(inputShown());
+        EXPECT_FALSE(resultsShown());
+    }
 }
 
+// Each code, from the windows showing as given, shows what it must and hides
+// what it must; a code the program never writes does nothing.
 TEST_F(WorkingViewsTest, RestoreByEveryCode)
 {
     struct Case
     {
         WorkingView code;
-        bool inputAfter;
-        bool resultsAfter;
+        bool input, results, inputAfter, resultsAfter;
     };
-    // Starting with both windows showing and then with neither, so that each
-    // code shows what it must and hides what it must.
-    const Case cases[] = {{WorkingView::Input, true, false},
-                          {WorkingView::Results, true, true},
-                          {WorkingView::AnalysisDialog, true, false},
-                          {WorkingView::Nothing, false, false}};
+    const auto other = [](int code) { return static_cast<WorkingView>(code); };
+    const Case cases[] = {
+        {WorkingView::Input, true, true, true, false},
+        {WorkingView::Results, true, true, true, true},
+        {WorkingView::AnalysisDialog, true, true, true, false},
+        {WorkingView::Nothing, true, true, false, false},
+        {WorkingView::Input, false, false, true, false},
+        {WorkingView::Results, false, false, false, true},
+        {WorkingView::None, true, false, true, false},
+        {other(6), true, false, true, false},
+        {other(-1), true, false, true, false},
+        {other(32767), true, false, true, false},
+    };
     for (const Case& c : cases) {
-        showOnly(true, true);
+        SCOPED_TRACE(static_cast<int>(c.code));
+        showOnly(c.input, c.results);
         ctx.viewCode = c.code;
         RestoreCurrentView(ctx);
-        EXPECT_EQ(inputShown(), c.inputAfter) << "code " << static_cast<int>(c.code);
-        EXPECT_EQ(resultsShown(), c.resultsAfter) << "code " << static_cast<int>(c.code);
+        EXPECT_EQ(inputShown(), c.inputAfter);
+        EXPECT_EQ(resultsShown(), c.resultsAfter);
+        EXPECT_EQ(ctx.viewCode, c.code);
     }
-    showOnly(false, false);
-    ctx.viewCode = WorkingView::Input;
-    RestoreCurrentView(ctx);
-    EXPECT_TRUE(inputShown());
-    showOnly(false, false);
-    ctx.viewCode = WorkingView::Results;
-    RestoreCurrentView(ctx);
-    EXPECT_TRUE(resultsShown());
-    EXPECT_FALSE(inputShown());
     EXPECT_FALSE(currency->isActive());
 }
 
@@ -102,18 +97,6 @@ TEST_F(WorkingViewsTest, AfterResultsTheInputShowsAndRefreshesItsCurrencyLabels)
     EXPECT_TRUE(inputShown());
     EXPECT_FALSE(resultsShown()); // stays hidden, its results still valid
     EXPECT_TRUE(currency->isActive());
-}
-
-TEST_F(WorkingViewsTest, OtherCodesDoNothing)
-{
-    for (int16_t code : {int16_t{0}, int16_t{6}, int16_t{-1}, int16_t{32767}}) {
-        showOnly(true, false);
-        ctx.viewCode = static_cast<WorkingView>(code);
-        RestoreCurrentView(ctx);
-        EXPECT_TRUE(inputShown()) << code;
-        EXPECT_FALSE(resultsShown()) << code;
-        EXPECT_EQ(ctx.viewCode, static_cast<WorkingView>(code));
-    }
 }
 
 TEST_F(WorkingViewsTest, WorksWithoutAResultsWindow)
