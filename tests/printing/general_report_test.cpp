@@ -3,6 +3,7 @@
 // units and the pump data.
 #include "ReportsFixture.h"
 #include "reports/Reports.h"
+#include "support/PrintingPages.h"
 
 namespace vemora::test {
 namespace {
@@ -21,13 +22,7 @@ class GeneralReportTest : public ReportsTest
         Open(*project);
     }
 
-    void Print()
-    {
-        ReportPrinter printer(device);
-        PageRun run{HeaderTextsOf(ctx.store)};
-        PrintGeneralData(ctx, run, printer);
-        printer.EndDoc();
-    }
+    void Print() { PrintOnto(device, ctx, PrintGeneralData); }
 
     int PagesWith(const QString& text) const
     {
@@ -73,8 +68,7 @@ TEST_F(GeneralReportTest, TwentyThreeYearsBreakAtTheEndOfTheTable)
 
 TEST_F(GeneralReportTest, AGravityFixedDemandPrintsOneLineAndBothLevels)
 {
-    auto project = GravityProject(100, 0, {{100, 0}, {0, 1000}});
-    Open(*project);
+    Open(*GravityProject(100, 0, {{100, 0}, {0, 1000}}));
     Print();
     ASSERT_EQ(pages().size(), 1u);
     const RecordedPage& page = pages()[0];
@@ -123,8 +117,7 @@ TEST_F(GeneralReportTest, APumpingProjectPrintsItsLevelsInTheirUnitsAndThePumpCu
 
 TEST_F(GeneralReportTest, APumpingProjectWithAnOperatingFlowPrintsItAndTheEfficiency)
 {
-    auto project = RisingMain(3, 10);
-    Open(*project);
+    Open(*RisingMain(3, 10));
     Print();
     const RecordedPage& page = pages()[0];
     EXPECT_NE(page.findText("Specified operating Flow rate"), nullptr);
