@@ -115,15 +115,5 @@ TEST_F(GeneralReportTest, APumpingProjectPrintsItsLevelsInTheirUnitsAndThePumpCu
     EXPECT_NE(page.findText("Two in parallel"), nullptr);
 }
 
-TEST_F(GeneralReportTest, APumpingProjectWithAnOperatingFlowPrintsItAndTheEfficiency)
-{
-    Open(*RisingMain(3, 10));
-    Print();
-    const RecordedPage& page = pages()[0];
-    EXPECT_NE(page.findText("Specified operating Flow rate"), nullptr);
-    EXPECT_NE(page.findText("Pump efficiency:"), nullptr);
-    EXPECT_NE(page.findText("75 %"), nullptr);
-}
-
 } // namespace
 } // namespace vemora::test

@@ -106,7 +106,8 @@ TEST_F(InputPagesTest, APumpingProjectPrintsEachBoxBesideItsLabel)
 
     Window()->optFlowrate->click();
     ExpectLines(PrintedLines({ReportBox::General}),
-                {"Operating flow rate: 080.0 gal/s (USA)", "Pump efficiency: 72.50 %"});
+                {"Preferred option: Specified operating Flow rate",
+                 "Operating flow rate: 080.0 gal/s (USA)", "Pump efficiency: 72.50 %"});
 }
 
 TEST_F(InputPagesTest, AGravityProjectPrintsItsDemandAndLevels)

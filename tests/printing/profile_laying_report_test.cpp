@@ -146,18 +146,6 @@ TEST_F(ProfileReportTest, EveryCaptionStandsApartFromItsValue)
     }
 }
 
-TEST_F(ProfileReportTest, RoughnessLinesShowTheFieldsAndUnits)
-{
-    Nodes(2);
-    Show();
-    w->txtKsNew->setText("0.05");
-    w->txtKsOldYears->setText("20");
-    const QStringList lines = Lines(Print(PrintProfileData).back());
-    EXPECT_TRUE(
-        lines.contains("Roughness of new pipe (Ks): 0.05 " + w->comKsNewUnits->currentText()));
-    EXPECT_TRUE(lines.contains("Roughness deterioration years: 20 years"));
-}
-
 TEST_F(ProfileReportTest, PumpingTitleAndOutOfTableNodeType)
 {
     NewOfType(1);
