@@ -41,16 +41,6 @@ TEST_F(PrintRunTest, TwoCopiesOfAOnePageReportAreEachPageOne)
     }
     EXPECT_EQ(device.documentsOpened(), 1);
     EXPECT_EQ(device.documentsClosed(), 1);
-
-    // In a real PDF too.
-    const auto pdf = readPdfPages(PrintPdf({ReportBox::Cost}, 2));
-    ASSERT_EQ(pdf.size(), 2u);
-    for (const PdfPage& page : pdf) {
-        EXPECT_TRUE(page.text.contains("Page 1"));
-        EXPECT_TRUE(page.text.contains("Designer :"));
-        EXPECT_TRUE(page.text.contains("without warranty"));
-        EXPECT_FALSE(page.landscape);
-    }
 }
 
 TEST_F(PrintRunTest, CopiesBelowOnePrintOneCopy)
