@@ -43,37 +43,51 @@ size_t curveVertices(const Drawing& d)
 
 } // namespace
 
-TEST(IrrGraph, FullRangeLabelsTheRatesEveryTwentyPercent)
+// The rate labels of a range: the full range every twenty percent, five to
+// fifteen percent with an eleventh division, and zoomed ranges whose labels
+// gain decimals until neighbours differ.
+TEST(IrrGraph, RateLabelsOfTheRange)
+{
+    struct Case
+    {
+        int begin, end;
+        size_t labels;
+        const char *first, *second, *tenth;
+        double originX;
+    } cases[] = {
+        {0, 20000, 11, "0.0", "20.0", "200.0", 0},
+        {500, 1500, 12, "5.0", "6.0", "15.0", 5},
+        {3243, 3253, 12, "32.43", "32.44", "32.53", 32.43},
+        {19999, 20000, 12, "199.990", "199.991", "200.000", 199.99},
+    };
+    auto r = linearScan();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.begin);
+        DrawingSurface s(kWidth, kHeight);
+        PlotFrame f;
+        ASSERT_EQ(DrawIRRGraph(s, f, *r, c.begin, c.end), IrrGraphStatus::Drawn);
+        const std::vector<QString> labels = rateLabels(s.drawing());
+        ASSERT_EQ(labels.size(), c.labels);
+        EXPECT_EQ(labels[0], c.first);
+        EXPECT_EQ(labels[1], c.second);
+        EXPECT_EQ(labels[10], c.tenth);
+        EXPECT_NEAR(f.originX, c.originX, 1e-9);
+        EXPECT_EQ(curveVertices(s.drawing()), static_cast<size_t>(c.end - c.begin));
+    }
+}
+
+TEST(IrrGraph, FullRangeFrameAndDifferenceAxis)
 {
     auto r = linearScan();
     DrawingSurface s(kWidth, kHeight);
     PlotFrame f;
     ASSERT_EQ(DrawIRRGraph(s, f, *r, 0, 20000), IrrGraphStatus::Drawn);
-    const std::vector<QString> labels = rateLabels(s.drawing());
-    ASSERT_EQ(labels.size(), 11u);
-    EXPECT_EQ(labels.front(), "0.0");
-    EXPECT_EQ(labels[1], "20.0");
-    EXPECT_EQ(labels.back(), "200.0");
-    EXPECT_EQ(curveVertices(s.drawing()), 20000u); // one segment per scan step
     EXPECT_EQ(f.left, 1500);
     EXPECT_EQ(f.right, static_cast<int>(kWidth) - 600);
     EXPECT_NE(s.drawing().findText("IRR (%)"), nullptr);
     // The difference axis runs from 0 (at 200 %: -1,000,000) upwards in steps of 200,000.
     EXPECT_NE(s.drawing().findText("-1000000"), nullptr);
     EXPECT_NE(s.drawing().findText("1000000"), nullptr);
-}
-
-TEST(IrrGraph, FiveToFifteenPercentTakesAnEleventhDivision)
-{
-    auto r = linearScan();
-    DrawingSurface s(kWidth, kHeight);
-    PlotFrame f;
-    ASSERT_EQ(DrawIRRGraph(s, f, *r, 500, 1500), IrrGraphStatus::Drawn);
-    const std::vector<QString> labels = rateLabels(s.drawing());
-    ASSERT_EQ(labels.size(), 12u); // 11 divisions
-    EXPECT_EQ(labels.front(), "5.0");
-    EXPECT_EQ(labels.back(), "16.0");
-    EXPECT_DOUBLE_EQ(f.originX, 5);
 }
 
 TEST(IrrGraph, RefusedRangeLeavesPictureAndFrame)
@@ -111,27 +125,6 @@ TEST(IrrGraph, NarrowRangeAtHighRateDraws)
     EXPECT_EQ(curveVertices(s.drawing()), 1u);
     EXPECT_TRUE(f.valid());
     EXPECT_GE(rateLabels(s.drawing()).size(), 2u);
-}
-
-// A zoomed range: the rate labels gain decimals until neighbours differ.
-TEST(IrrGraph, ZoomedRatesReadApart)
-{
-    auto r = linearScan();
-    DrawingSurface s(kWidth, kHeight);
-    PlotFrame f;
-    ASSERT_EQ(DrawIRRGraph(s, f, *r, 3243, 3253), IrrGraphStatus::Drawn);
-    std::vector<QString> labels = rateLabels(s.drawing());
-    ASSERT_GE(labels.size(), 11u);
-    EXPECT_EQ(labels.front(), "32.43");
-    EXPECT_EQ(labels[1], "32.44");
-    EXPECT_EQ(labels[10], "32.53");
-
-    ASSERT_EQ(DrawIRRGraph(s, f, *r, 19999, 20000), IrrGraphStatus::Drawn);
-    labels = rateLabels(s.drawing());
-    ASSERT_GE(labels.size(), 11u);
-    EXPECT_EQ(labels.front(), "199.990");
-    EXPECT_EQ(labels[1], "199.991");
-    EXPECT_EQ(labels[10], "200.000");
 }
 
 // All differences negative and far below zero: the origin lies below the lowest.

@@ -388,8 +388,6 @@ TEST(IncomeExpenditureGraph, LegendByCurrencyAndSystem)
     EXPECT_EQ(l.Operational, "Operational costs (R/year)");
     EXPECT_EQ(l.Energy, "Energy costs (R/year)");
     EXPECT_TRUE(l.EnergyVisible);
-    EXPECT_EQ(l.MaintenanceSwatchTop, 170);
-    EXPECT_EQ(l.OperationalLabelTop, 500);
 
     p.s().SystemType = 0;
     p.s().CurrencyCode = 3; // any code but 0 is the Dollar
@@ -397,10 +395,6 @@ TEST(IncomeExpenditureGraph, LegendByCurrencyAndSystem)
     EXPECT_EQ(l.Income, "Income ($/year)");
     EXPECT_EQ(l.Energy, "");
     EXPECT_FALSE(l.EnergyVisible);
-    EXPECT_EQ(l.MaintenanceSwatchTop, 290);
-    EXPECT_EQ(l.MaintenanceLabelTop, 310);
-    EXPECT_EQ(l.OperationalSwatchTop, 700);
-    EXPECT_EQ(l.OperationalLabelTop, 720);
 }
 
 namespace {

@@ -5,13 +5,10 @@
 
 #include <QPainter>
 
-#include "app/AppContext.h"
-#include "app/PageRun.h"
 #include "app/PrintFailure.h"
 #include "pages/IrrGraphPage.h"
-#include "platform/RecordingPageDevice.h"
-#include "platform/ReportPrinter.h"
 #include "support/CheckedUi.h"
+#include "support/PrintingPages.h"
 
 namespace vemora::test {
 namespace {
@@ -32,13 +29,9 @@ class IrrGraphPageTest : public ::testing::Test
 
     std::vector<RecordedPage> PrintPage(int begin, int end)
     {
-        RecordingPageDevice device;
-        {
-            ReportPrinter printer(device);
-            PageRun run{HeaderTextsOf(ctx.store)};
+        return PrintedPages(ctx, [&](PageRun& run, ReportPrinter& printer) {
             PrintIrrGraphPage(ctx, run, printer, begin, end);
-        }
-        return device.pages();
+        });
     }
 
     CheckedUi scripted;

@@ -64,12 +64,10 @@ TEST_F(PageFramesTest, TheReportHeaderAndFooterHoldTheProjectAndTheDisclaimer)
 {
     const RecordedPage& page = PrintPage();
     const QStringList lines = page.textLines();
-    EXPECT_TRUE(lines.contains("Vemora"));
-    EXPECT_TRUE(lines.contains("UPPER DAM PIPELINE"));
-    EXPECT_TRUE(lines.contains("Designer :  A. Engineer"));
-    EXPECT_TRUE(lines.contains("Filename : /data/upper.kpj"));
-    EXPECT_TRUE(lines.contains("Date :  16 May 2005"));
-    EXPECT_TRUE(lines.contains("Description :  Transfer to the town"));
+    for (const char* line :
+         {"Vemora", "UPPER DAM PIPELINE", "Designer :  A. Engineer", "Filename : /data/upper.kpj",
+          "Date :  16 May 2005", "Description :  Transfer to the town"})
+        EXPECT_TRUE(lines.contains(line)) << line;
     EXPECT_NE(page.findTextStartingWith("Printed: "), nullptr);
     EXPECT_NE(page.findText("Page 1"), nullptr);
     EXPECT_NE(page.findTextStartingWith("shall be made under the direction"), nullptr);
@@ -184,8 +182,11 @@ TEST_F(PageFramesTest, LongTextsKeepTheHeaderInItsLinesAndAtItsHeight)
 
         QStringList pathParts;
         for (const PageText& t : p.texts)
-            if (t.text.contains("aaa") || t.text.contains("zzz") || t.text.startsWith("/data"))
+            if (t.text.contains("aaa") || t.text.contains("zzz") || t.text.startsWith("/data")) {
                 pathParts << t.text;
+                // The graph page's path stands on the label's line.
+                EXPECT_TRUE(!graph || t.pos.y() == p.findText("Filename :")->pos.y());
+            }
         ASSERT_EQ(pathParts.size(), graph ? 1 : 2);
         const QString shortened = pathParts.join("");
         EXPECT_TRUE(shortened.startsWith("/data/projects/aaa"));
@@ -281,86 +282,39 @@ TEST_F(PageFramesTest, TheGraphFrameIsLandscapeAndWiderWithTheFileLabel)
     EXPECT_NE(PrintPage(true).findText(QString(101, 'f')), nullptr);
 }
 
-// Checks a page title printed underlined at tab 7 in `points` with its top
-// at `top`, and that the line "after" it is not underlined; that line.
-const PageText* TitleAndLineAfter(const RecordedPage& page, const char* text, double points,
-                                  double top)
+// A graph page's title follows a blank 12-point line and leaves 11 points;
+// a plot page's stands between two blank 13-point lines and leaves 13.
+// Either is underlined at tab 7 and the line after it is not.
+TEST_F(PageFramesTest, PageTitlesStandUnderlinedBelowABlankLine)
 {
-    const PageText* title = page.findText(text);
-    EXPECT_NE(title, nullptr) << text;
-    if (!title) return nullptr;
-    EXPECT_EQ(title->tab, 7);
-    EXPECT_EQ(title->font.size, points);
-    EXPECT_TRUE(title->font.underline);
-    EXPECT_NEAR(title->pos.y(), top, 1e-9);
-    const PageText* after = page.findText("after");
-    if (after) {
+    for (const bool graph : {true, false}) {
+        SCOPED_TRACE(graph ? "graph page" : "plot page");
+        ReportPages pages(ctx, StoreRun(), printer);
+        graph ? PrintGraphPageHeader(ctx, StoreRun(), printer) : pages.PrintPageHeader();
+        const double below = printer.CurrentY();
+        const int points = graph ? 12 : 13;
+        printer.setFontSize(points);
+        const double blank = printer.TextHeight();
+        printer.setFontSize(8);
+        const QString text = graph ? QStringLiteral("IRR GRAPH:") : QStringLiteral("PUMP CURVE:");
+        graph ? PrintGraphPageTitle(printer, text) : PrintPlotPageTitle(printer, text);
+        printer.Print({{8, QStringLiteral("after")}});
+        printer.setCurrentY(165);
+        graph ? PrintGraphPageFooter(printer) : pages.PrintPageFooter(kReportBodyEnd);
+
+        const PageText* title = device.pages().back().findText(text);
+        const PageText* after = device.pages().back().findText("after");
+        ASSERT_TRUE(title && after);
+        EXPECT_EQ(title->tab, 7);
+        EXPECT_EQ(title->font.size, points);
+        EXPECT_TRUE(title->font.underline);
+        EXPECT_NEAR(title->pos.y(), below + blank, 1e-9);
         EXPECT_FALSE(after->font.underline);
+        EXPECT_EQ(after->font.size, graph ? 11 : 13);
+        if (!graph) {
+            EXPECT_NEAR(after->pos.y(), below + 3 * blank, 1e-9);
+        }
     }
-    return after;
-}
-
-TEST_F(PageFramesTest, AGraphPageTitleFollowsABlankLineUnderlinedAndLeaves11Points)
-{
-    PrintGraphPageHeader(ctx, StoreRun(), printer);
-    const double below = printer.CurrentY();
-    printer.setFontSize(12);
-    const double blank = printer.TextHeight();
-    printer.setFontSize(8);
-    PrintGraphPageTitle(printer, QStringLiteral("IRR GRAPH:"));
-    printer.Print({{8, QStringLiteral("after")}});
-    printer.setCurrentY(165);
-    PrintGraphPageFooter(printer);
-
-    const PageText* after =
-        TitleAndLineAfter(device.pages().back(), "IRR GRAPH:", 12, below + blank);
-    ASSERT_NE(after, nullptr);
-    EXPECT_EQ(after->font.size, 11);
-}
-
-TEST_F(PageFramesTest, APlotPageTitleStandsBetweenTwoBlank13PointLines)
-{
-    ReportPages pages(ctx, StoreRun(), printer);
-    pages.PrintPageHeader();
-    const double below = printer.CurrentY();
-    printer.setFontSize(13);
-    const double blank = printer.TextHeight();
-    printer.setFontSize(8);
-    PrintPlotPageTitle(printer, QStringLiteral("PUMP CURVE:"));
-    printer.Print({{8, QStringLiteral("after")}});
-    pages.PrintPageFooter(kReportBodyEnd);
-
-    const PageText* after =
-        TitleAndLineAfter(device.pages().back(), "PUMP CURVE:", 13, below + blank);
-    ASSERT_NE(after, nullptr);
-    EXPECT_NEAR(after->pos.y(), below + 3 * blank, 1e-9);
-    EXPECT_EQ(after->font.size, 13);
-}
-
-TEST_F(PageFramesTest, ALongPathIsShortenedInTheMiddleAndTheGraphHeaderKeepsItsHeight)
-{
-    const double shortRule = PrintPage(true).lines[0].from.y();
-    const std::string head = "/data/projects/" + std::string(90, 'a');
-    const std::string tail = std::string(90, 'z') + "/transfer.kpj";
-    ctx.store.ProjectFilePath = head + std::string(20, 'm') + tail; // 228 characters
-    const RecordedPage& page = PrintPage(true);
-
-    const PageText* label = page.findText("Filename :");
-    ASSERT_NE(label, nullptr);
-    const PageText* path = nullptr;
-    for (const PageText& t : page.texts)
-        if (t.text.startsWith("/data/projects/")) path = &t;
-    ASSERT_NE(path, nullptr);
-    EXPECT_EQ(path->pos.y(), label->pos.y());
-    EXPECT_TRUE(path->text.contains("..."));
-    EXPECT_TRUE(path->text.endsWith("/transfer.kpj"));
-    EXPECT_TRUE(QString::fromStdString(head + std::string(20, 'm') + tail)
-                    .startsWith(path->text.section("...", 0, 0)));
-    // The line ends by the end of the rule, and nothing more of the path follows.
-    EXPECT_LE(path->pos.x() + path->width, page.lines[0].to.x() + 0.01);
-    for (const PageText& t : page.texts)
-        EXPECT_FALSE(&t != path && t.text.contains("zzz")) << t.text.toStdString();
-    EXPECT_DOUBLE_EQ(page.lines[0].from.y(), shortRule);
 }
 
 TEST_F(PageFramesTest, TheProjectDateReadsAsTheInputWindowReadsIt)

@@ -5,14 +5,11 @@
 #include <QApplication>
 #include <tuple>
 
-#include "app/AppContext.h"
 #include "app/GridTexts.h"
-#include "app/PageRun.h"
 #include "pages/PumpPages.h"
 #include "platform/Drawing.h"
-#include "platform/RecordingPageDevice.h"
-#include "platform/ReportPrinter.h"
 #include "support/CheckedUi.h"
+#include "support/PrintingPages.h"
 
 namespace vemora::test {
 namespace {
@@ -31,12 +28,9 @@ class PumpPagesTest : public ::testing::Test
 
     std::vector<RecordedPage> PrintDuty()
     {
-        RecordingPageDevice device;
-        ReportPrinter printer(device);
-        PageRun run{HeaderTextsOf(ctx.store)};
-        PrintPumpSystemCurve(ctx, run, printer, Drawing(), " Year 2001 ", duty);
-        printer.EndDoc();
-        return device.pages();
+        return PrintedPages(ctx, [&](PageRun& run, ReportPrinter& printer) {
+            PrintPumpSystemCurve(ctx, run, printer, Drawing(), " Year 2001 ", duty);
+        });
     }
 
     CheckedUi scripted;
@@ -114,14 +108,11 @@ TEST_F(PumpPagesTest, GraphPageShowsTheYearGraphAndLegend)
 
 TEST_F(PumpPagesTest, PumpCurvePageNamesTheEfficiencyCurve)
 {
-    RecordingPageDevice device;
-    {
-        ReportPrinter printer(device);
-        PageRun run{HeaderTextsOf(ctx.store)};
+    const auto pages = PrintedPages(ctx, [&](PageRun& run, ReportPrinter& printer) {
         PrintPumpCurve(ctx, run, printer, Drawing());
-    }
-    ASSERT_EQ(device.pages().size(), 1u);
-    const RecordedPage& page = device.pages()[0];
+    });
+    ASSERT_EQ(pages.size(), 1u);
+    const RecordedPage& page = pages[0];
     EXPECT_EQ(page.orientation, PageOrientation::Portrait);
     EXPECT_TRUE(page.findText("PUMP CURVE:"));
     EXPECT_TRUE(page.findText("- Efficiency curve"));

@@ -7,15 +7,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/AppContext.h"
-#include "app/PageRun.h"
 #include "app/PrintFailure.h"
 #include "pages/ViewProfilePage.h"
 #include "platform/Drawing.h"
-#include "platform/RecordingPageDevice.h"
-#include "platform/ReportPrinter.h"
 #include "project/UnitTables.h"
 #include "support/CheckedUi.h"
+#include "support/PrintingPages.h"
 
 namespace vemora::test {
 namespace {
@@ -37,14 +34,11 @@ class ViewProfilePageTest : public ::testing::Test
 
     RecordedPage PrintPage(bool solved = true)
     {
-        RecordingPageDevice device;
-        {
-            ReportPrinter printer(device);
-            PageRun run{HeaderTextsOf(ctx.store)};
+        const auto pages = PrintedPages(ctx, [&](PageRun& run, ReportPrinter& printer) {
             PrintViewProfilePlot(ctx, run, printer, Drawing(), " 0 ", "1250.5", solved);
-        }
-        EXPECT_EQ(device.pages().size(), 1u);
-        return device.pages().empty() ? RecordedPage() : device.pages()[0];
+        });
+        EXPECT_EQ(pages.size(), 1u);
+        return pages.empty() ? RecordedPage() : pages[0];
     }
 
     CheckedUi scripted;
@@ -155,12 +149,11 @@ TEST_F(ViewProfilePageTest, NonFiniteRoughnessStopsBeforeAnyPage)
 {
     ctx.results.YearRoughness[1] = std::nanf("");
     RecordingPageDevice device;
-    {
-        ReportPrinter printer(device);
-        PageRun run{HeaderTextsOf(ctx.store)};
-        EXPECT_THROW(PrintViewProfilePlot(ctx, run, printer, Drawing(), "0", "1", true),
-                     PrintFailure);
-    }
+    EXPECT_THROW(PrintOnto(device, ctx,
+                           [&](PageRun& run, ReportPrinter& printer) {
+                               PrintViewProfilePlot(ctx, run, printer, Drawing(), "0", "1", true);
+                           }),
+                 PrintFailure);
     EXPECT_TRUE(device.pages().empty());
 }
 

@@ -76,16 +76,25 @@ class ReportsTest : public ::testing::Test
         return RunPrint(ctx, device, copies, Only(boxes), printYear);
     }
 
-    // A run into a PDF file; its path.
+    // A run into the PDF file `pdf`; the failure, if any.
+    std::optional<QString>
+    RunPdf(const std::string& pdf, const PrintSelection& ticked, int copies = 1,
+           const std::array<ReportItem, kReportItemCount>& items = ReportItems())
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        PrinterPageDevice::setUpPdf(printer, QString::fromStdString(pdf));
+        PrinterPageDevice pdfDevice(printer);
+        return RunPrint(ctx, pdfDevice, copies, ticked, printYear, items);
+    }
+
+    // A run into a PDF file in the test's folder; its path.
     QString PrintPdf(std::initializer_list<ReportBox> boxes, int copies = 1,
                      const char* name = "report.pdf")
     {
-        const QString pdf = QString::fromStdString(folder.File(name));
-        QPrinter printer(QPrinter::HighResolution);
-        PrinterPageDevice::setUpPdf(printer, pdf);
-        PrinterPageDevice pdfDevice(printer);
-        EXPECT_FALSE(RunPrint(ctx, pdfDevice, copies, Only(boxes), printYear));
-        return pdf;
+        const std::string pdf = folder.File(name);
+        const std::optional<QString> failure = RunPdf(pdf, Only(boxes), copies);
+        EXPECT_FALSE(failure) << failure.value_or(QString()).toStdString();
+        return QString::fromStdString(pdf);
     }
 
     const std::vector<RecordedPage>& pages() const { return device.pages(); }
@@ -98,6 +107,14 @@ class ReportsTest : public ::testing::Test
     std::string path;
     int printYear = 0; // the year the hydraulic table prints
 };
+
+// The texts of the page's line that starts with `label`.
+inline QString LineOf(const RecordedPage& page, const QString& label)
+{
+    for (const QString& line : page.textLines())
+        if (line.startsWith(label)) return line;
+    return QString();
+}
 
 // A pumping project of `nodes` nodes along a rising main, `years` years.
 inline std::unique_ptr<ProjectStore> RisingMain(int nodes, int years)

@@ -22,6 +22,7 @@
 #include "project/ProfileNodes.h"
 #include "support/CheckedUi.h"
 #include "support/FakeMainWindow.h"
+#include "support/PrintingPages.h"
 
 namespace vemora::test {
 
@@ -65,15 +66,7 @@ class TextReportTest : public ::testing::Test
     }
 
     // The pages of one run of a report, numbered from 1.
-    std::vector<RecordedPage> Print(Report report)
-    {
-        RecordingPageDevice device;
-        ReportPrinter printer(device);
-        PageRun run{HeaderTextsOf(ctx.store)};
-        report(ctx, run, printer);
-        printer.EndDoc();
-        return device.pages();
-    }
+    std::vector<RecordedPage> Print(Report report) { return PrintedPages(ctx, report); }
 
     // The lines of a page with runs of blanks as one, so that a label's
     // trailing blank and the gap to its value read as one blank.

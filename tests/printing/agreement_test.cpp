@@ -9,6 +9,7 @@
 
 #include "ReportsFixture.h"
 #include "engine/NumberFormat.h"
+#include "project/SystemType.h"
 #include "project/UnitTables.h"
 #include "results/AnalysedProjects.h"
 #include "support/KpjToolJson.h"
@@ -29,13 +30,6 @@ class AgreementTest : public ReportsTest
         return JsonReader(json).Read();
     }
 
-    static QString LineOf(const RecordedPage& page, const QString& label)
-    {
-        for (const QString& line : page.textLines())
-            if (line.startsWith(label)) return line;
-        return QString();
-    }
-
     void ExpectCostPage(const ToolResults& tool)
     {
         const ProjectStore& s = ctx.store;
@@ -53,9 +47,6 @@ class AgreementTest : public ReportsTest
                   "Consulting fees (fee scale 2002) " + money(tool.scalar("ConsultingFees")));
         EXPECT_EQ(LineOf(page, "Administration"),
                   "Administration and management " + money(tool.scalar("SupervisionCost")));
-        const QString total = LineOf(page, "Total capital cost").section(' ', 3).mid(1).remove(',');
-        EXPECT_NEAR(total.toDouble(), tool.scalar("TotalCapitalCost"),
-                    tool.scalar("TotalCapitalCost") * 1e-6 + 1);
         EXPECT_EQ(LineOf(page, "Total capital cost"),
                   "Total capital cost " + money(tool.scalar("TotalCapitalCost")));
         EXPECT_EQ(LineOf(page, "Expenditure:"),
@@ -116,25 +107,30 @@ class AgreementTest : public ReportsTest
         }
     }
 
+    // The print tool's exit status for the (quoted) arguments.
+    static int PrintTool(const std::string& arguments)
+    {
+        const std::string command =
+            std::string("'") + VEMORA_BINARY_DIR + "/tools/print-tool/print-tool' " + arguments;
+        return std::system(command.c_str());
+    }
+
     std::string json;
 };
 
-TEST_F(AgreementTest, AGravityProjectOverACrest)
+// A gravity project over a crest, and a pumping project with a pump curve in Dollars.
+TEST_F(AgreementTest, AGravityAndAPumpingProject)
 {
-    const ToolResults tool = OpenAndAnalyseBoth(GravityCrestProject());
-    ExpectCostPage(tool);
-    const double factor = *FlowUnits.Factor(ctx.store.FixedDemandUnit);
-    ExpectHydraulicPages(tool, 1, factor);
-    ExpectHydraulicPages(tool, ctx.store.DesignLife, factor);
-}
-
-TEST_F(AgreementTest, APumpingProjectWithAPumpCurveInDollars)
-{
-    const ToolResults tool = OpenAndAnalyseBoth(PumpingCurveProject());
-    ExpectCostPage(tool);
-    const double factor = *PumpCurveFlowUnits.Factor(ctx.store.CurveFlowUnit);
-    ExpectHydraulicPages(tool, 1, factor);
-    ExpectHydraulicPages(tool, ctx.store.DesignLife, factor);
+    for (auto project : {GravityCrestProject, PumpingCurveProject}) {
+        const ToolResults tool = OpenAndAnalyseBoth(project());
+        SCOPED_TRACE(ctx.store.SystemType);
+        ExpectCostPage(tool);
+        const double factor = IsPumping(ctx.store)
+                                  ? *PumpCurveFlowUnits.Factor(ctx.store.CurveFlowUnit)
+                                  : *FlowUnits.Factor(ctx.store.FixedDemandUnit);
+        ExpectHydraulicPages(tool, 1, factor);
+        ExpectHydraulicPages(tool, ctx.store.DesignLife, factor);
+    }
 }
 
 // The analysis takes the supervision fees from their box: an eight-digit fee
@@ -143,25 +139,17 @@ TEST_F(AgreementTest, EightDigitSupervisionFeesAsTheWindowShowsThem)
 {
     auto project = GravityCrestProject();
     project->SupervisionFees = 12345678.0f;
-    Open(*project);
-    json = ToolAnalysisJson(path, folder);
-    AnalysisObserver progress;
-    ASSERT_EQ(AnalyseProject(ctx, progress).Status, AnalysisStatus::Completed);
-    ctx.store.ResultsValid = true;
-    const ToolResults tool = JsonReader(json).Read();
+    const ToolResults tool = OpenAndAnalyseBoth(std::move(project));
     EXPECT_EQ(ctx.results.TotalCapitalCost, tool.scalar("TotalCapitalCost"));
     ExpectCostPage(tool);
 }
 
 TEST_F(AgreementTest, ThePrintToolPrintsEveryPageTheProjectAllows)
 {
-    auto project = PumpingCurveProject();
-    Open(*project);
+    Open(*PumpingCurveProject());
     const std::string pdf = folder.File("tool.pdf");
-    const std::string command = std::string("'") + VEMORA_BINARY_DIR +
-                                "/tools/print-tool/print-tool' '" + path + "' '" + pdf +
-                                "' --year 2 --copies 2 General TextHydraulic Cost Demand";
-    const int status = std::system(command.c_str());
+    const int status = PrintTool("'" + path + "' '" + pdf +
+                                 "' --year 2 --copies 2 General TextHydraulic Cost Demand");
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     const auto pages = readPdfPages(QString::fromStdString(pdf));
     ASSERT_EQ(pages.size(), 8u);
@@ -173,31 +161,21 @@ TEST_F(AgreementTest, ThePrintToolPrintsEveryPageTheProjectAllows)
     EXPECT_TRUE(pages[7].text.contains("Page 4"));
 
     // Unknown items and files are refused.
-    const std::string bad = std::string("'") + VEMORA_BINARY_DIR +
-                            "/tools/print-tool/print-tool' '" + path + "' '" + pdf +
-                            "' Nonsense 2>/dev/null";
-    const int refused = std::system(bad.c_str());
-    EXPECT_EQ(WEXITSTATUS(refused), 2);
-    const std::string missing = std::string("'") + VEMORA_BINARY_DIR +
-                                "/tools/print-tool/print-tool' /nonexistent.kpj '" + pdf +
-                                "' 2>/dev/null";
-    EXPECT_EQ(WEXITSTATUS(std::system(missing.c_str())), 1);
+    EXPECT_EQ(WEXITSTATUS(PrintTool("'" + path + "' '" + pdf + "' Nonsense 2>/dev/null")), 2);
+    EXPECT_EQ(WEXITSTATUS(PrintTool("/nonexistent.kpj '" + pdf + "' 2>/dev/null")), 1);
 }
 
 // A year outside the design life has no hydraulic table: refused, nothing printed.
 TEST_F(AgreementTest, ThePrintToolRefusesAYearOutsideTheDesignLife)
 {
-    auto project = PumpingCurveProject();
-    Open(*project);
+    Open(*PumpingCurveProject());
     const int life = ctx.store.DesignLife;
     for (int year : {0, -1, life + 1, 101}) {
         SCOPED_TRACE(year);
         const std::string pdf = folder.File("year.pdf");
         const std::string err = folder.File("year.err");
-        const std::string command =
-            std::string("'") + VEMORA_BINARY_DIR + "/tools/print-tool/print-tool' '" + path +
-            "' '" + pdf + "' --year " + std::to_string(year) + " TextHydraulic 2>'" + err + "'";
-        const int status = std::system(command.c_str());
+        const int status = PrintTool("'" + path + "' '" + pdf + "' --year " + std::to_string(year) +
+                                     " TextHydraulic 2>'" + err + "'");
         ASSERT_TRUE(WIFEXITED(status));
         EXPECT_EQ(WEXITSTATUS(status), 2);
         EXPECT_NE(ReadBytes(err).find("outside the design life (years 1 to " +

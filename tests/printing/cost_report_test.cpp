@@ -2,6 +2,7 @@
 // and the annual costs as the results window shows them.
 #include "ReportsFixture.h"
 #include "reports/Reports.h"
+#include "support/PrintingPages.h"
 
 namespace vemora::test {
 namespace {
@@ -12,8 +13,7 @@ class CostReportTest : public ReportsTest
     // A capital cost of exactly one million before VAT.
     void MillionProject()
     {
-        auto project = GravityProject(100, 0, {{100, 0}, {0, 1000}});
-        Open(*project);
+        Open(*GravityProject(100, 0, {{100, 0}, {0, 1000}}));
         ctx.store.MechanicalWorksCost = 0;
         ctx.store.ElectricalWorksCost = 0;
         ctx.store.PrelimGeneralPercent = 0;
@@ -29,22 +29,7 @@ class CostReportTest : public ReportsTest
         r.Irr = 12.5f; // left from an earlier run
     }
 
-    const RecordedPage& Print()
-    {
-        ReportPrinter printer(device);
-        PageRun run{HeaderTextsOf(ctx.store)};
-        PrintCostAnalysis(ctx, run, printer);
-        printer.EndDoc();
-        return pages().back();
-    }
-
-    // The texts of the line that holds `label`.
-    static QString LineOf(const RecordedPage& page, const QString& label)
-    {
-        for (const QString& line : page.textLines())
-            if (line.startsWith(label)) return line;
-        return QString();
-    }
+    const RecordedPage& Print() { return PrintOnto(device, ctx, PrintCostAnalysis).back(); }
 };
 
 TEST_F(CostReportTest, TheCapitalCostBuildsUpToTheTotalWithVat)

@@ -14,6 +14,7 @@
 #include "platform/PictureButton.h"
 #include "platform/ScrollBar.h"
 #include "results/frmResults.h"
+#include "support/PrintingPages.h"
 
 namespace vemora::test {
 namespace {
@@ -61,14 +62,12 @@ TEST_F(DutyHeadTest, TheTableTheCaptionAndThePrintedPagesShowOneHead)
     }
 
     // The duty pages print the table's rows as they stand.
-    const size_t first = pages().size();
-    ReportPrinter printer(device);
-    PageRun run{HeaderTextsOf(ctx.store)};
-    PrintPumpSystemCurve(ctx, run, printer, Drawing(), w->lblDutyYear->text(),
-                         TextsOf(*w->msgDuty));
-    printer.EndDoc();
-    ASSERT_GE(pages().size(), first + 2);
-    EXPECT_NE(pages()[first + 1].findText(w->msgDuty->TextMatrix(2, 2)), nullptr);
+    const auto duty = PrintedPages(ctx, [&](PageRun& run, ReportPrinter& printer) {
+        PrintPumpSystemCurve(ctx, run, printer, Drawing(), w->lblDutyYear->text(),
+                             TextsOf(*w->msgDuty));
+    });
+    ASSERT_GE(duty.size(), 2u);
+    EXPECT_NE(duty[1].findText(w->msgDuty->TextMatrix(2, 2)), nullptr);
 }
 
 TEST_F(DutyHeadTest, TheTabledDutyPointLiesOnThePumpCurve)

@@ -3,6 +3,7 @@
 // units and the pump data.
 #include "ReportsFixture.h"
 #include "reports/Reports.h"
+#include "support/PrintingPages.h"
 
 namespace vemora::test {
 namespace {
@@ -21,13 +22,7 @@ class GeneralReportTest : public ReportsTest
         Open(*project);
     }
 
-    void Print()
-    {
-        ReportPrinter printer(device);
-        PageRun run{HeaderTextsOf(ctx.store)};
-        PrintGeneralData(ctx, run, printer);
-        printer.EndDoc();
-    }
+    void Print() { PrintOnto(device, ctx, PrintGeneralData); }
 
     int PagesWith(const QString& text) const
     {
@@ -73,8 +68,7 @@ TEST_F(GeneralReportTest, TwentyThreeYearsBreakAtTheEndOfTheTable)
 
 TEST_F(GeneralReportTest, AGravityFixedDemandPrintsOneLineAndBothLevels)
 {
-    auto project = GravityProject(100, 0, {{100, 0}, {0, 1000}});
-    Open(*project);
+    Open(*GravityProject(100, 0, {{100, 0}, {0, 1000}}));
     Print();
     ASSERT_EQ(pages().size(), 1u);
     const RecordedPage& page = pages()[0];
@@ -119,17 +113,6 @@ TEST_F(GeneralReportTest, APumpingProjectPrintsItsLevelsInTheirUnitsAndThePumpCu
     EXPECT_EQ(zeros, 4);
     EXPECT_NE(page.findText("Pump type: Split case"), nullptr);
     EXPECT_NE(page.findText("Two in parallel"), nullptr);
-}
-
-TEST_F(GeneralReportTest, APumpingProjectWithAnOperatingFlowPrintsItAndTheEfficiency)
-{
-    auto project = RisingMain(3, 10);
-    Open(*project);
-    Print();
-    const RecordedPage& page = pages()[0];
-    EXPECT_NE(page.findText("Specified operating Flow rate"), nullptr);
-    EXPECT_NE(page.findText("Pump efficiency:"), nullptr);
-    EXPECT_NE(page.findText("75 %"), nullptr);
 }
 
 } // namespace

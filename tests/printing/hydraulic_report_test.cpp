@@ -34,8 +34,7 @@ class HydraulicReportTest : public ReportsTest
 
 TEST_F(HydraulicReportTest, TwentySevenNodesAPage)
 {
-    auto project = RisingMain(27, 10);
-    Open(*project);
+    Open(*RisingMain(27, 10));
     Analyse();
     EXPECT_FALSE(Print());
     ASSERT_EQ(pages().size(), 2u); // the break after node 27 leaves a page of headings
@@ -48,8 +47,7 @@ TEST_F(HydraulicReportTest, TwentySevenNodesAPage)
 
 TEST_F(HydraulicReportTest, FiveHundredNodesTakeNineteenPages)
 {
-    auto project = RisingMain(500, 10);
-    Open(*project);
+    Open(*RisingMain(500, 10));
     Analyse();
     EXPECT_FALSE(Print());
     ASSERT_EQ(pages().size(), 19u);
@@ -107,8 +105,7 @@ TEST_F(HydraulicReportTest, ThePumpingHeadTakesTheStartLevelInItsOwnUnit)
 
 TEST_F(HydraulicReportTest, AZeroUnitFactorOrAValueNotFiniteStopsTheReport)
 {
-    auto project = RisingMain(3, 10);
-    Open(*project);
+    Open(*RisingMain(3, 10));
     Analyse();
     const QString message =
         "Could not print the Hydraulic Analysis results ! Check the obtained results.";

@@ -106,13 +106,13 @@ TEST_F(InputPagesTest, APumpingProjectPrintsEachBoxBesideItsLabel)
 
     Window()->optFlowrate->click();
     ExpectLines(PrintedLines({ReportBox::General}),
-                {"Operating flow rate: 080.0 gal/s (USA)", "Pump efficiency: 72.50 %"});
+                {"Preferred option: Specified operating Flow rate",
+                 "Operating flow rate: 080.0 gal/s (USA)", "Pump efficiency: 72.50 %"});
 }
 
 TEST_F(InputPagesTest, AGravityProjectPrintsItsDemandAndLevels)
 {
-    auto project = GravityProject(100, 50, {{100, 0}, {50, 1000}});
-    Open(*project);
+    Open(*GravityProject(100, 50, {{100, 0}, {50, 1000}}));
     Type({"txtGFlowrate=0120.0", "txtTRWL= 310 ", "txtBRWL=2.05e2"});
     Choose({"comGFlowrateUnits=1", "comTRWLUnits=2", "comBRWLUnits=1"});
     ExpectLines(PrintedLines({ReportBox::General}),

@@ -333,6 +333,13 @@ class LegibleLivesTest : public LegiblePagesTest, public ::testing::WithParamInt
 
 const char* const kMainNames[] = {"gravity", "pump-curve", "operating-flow"};
 
+// A case's name as a test's name: without its dashes.
+std::string TestName(std::string name)
+{
+    name.erase(std::remove(name.begin(), name.end(), '-'), name.end());
+    return name;
+}
+
 TEST_P(LegibleLivesTest, EveryDesignLifeWithAVaryingDemand)
 {
     const std::string kind = kMainNames[static_cast<int>(GetParam())];
@@ -535,11 +542,7 @@ INSTANTIATE_TEST_SUITE_P(
             "description-line-breaks", HeaderField::Description,
             QStringLiteral("Pumps\r\nand\treservoirs\rby the\nhills ").repeated(20).toStdString(),
             Cut::AtBlank}),
-    [](const ::testing::TestParamInfo<HeaderCase>& info) {
-        std::string name = info.param.what;
-        name.erase(std::remove(name.begin(), name.end(), '-'), name.end());
-        return name;
-    });
+    [](const auto& info) { return TestName(info.param.what); });
 
 struct PathCase
 {
@@ -560,8 +563,7 @@ class HeaderPathTest : public LegiblePagesTest, public ::testing::WithParamInter
 TEST_P(HeaderPathTest, ALongPathTakesTwoLinesAndKeepsItsMarkWhole)
 {
     const PathCase& c = GetParam();
-    auto project = PumpingOfYears(30);
-    Open(*project);
+    Open(*PumpingOfYears(30));
     ctx.store.ProjectFilePath = c.path;
     const auto words = readPdfWords(PrintPdf({ReportBox::General}));
     ASSERT_FALSE(words.empty());
@@ -605,18 +607,12 @@ INSTANTIATE_TEST_SUITE_P(
         PathCase{"wide-letters",
                  "/data/" + std::string(120, 'W') + "/" + std::string(120, 'M') + ".kpj", true},
         PathCase{"narrow-letters", "/data/" + std::string(300, 'i') + ".kpj", true}),
-    [](const ::testing::TestParamInfo<PathCase>& info) {
-        std::string name = info.param.what;
-        name.erase(std::remove(name.begin(), name.end(), '-'), name.end());
-        return name;
-    });
+    [](const auto& info) { return TestName(info.param.what); });
 
 INSTANTIATE_TEST_SUITE_P(Mains, LegibleLivesTest,
                          ::testing::Values(Main::Gravity, Main::PumpCurve, Main::OperatingFlow),
-                         [](const ::testing::TestParamInfo<Main>& info) {
-                             std::string name = kMainNames[static_cast<int>(info.param)];
-                             name.erase(std::remove(name.begin(), name.end(), '-'), name.end());
-                             return name;
+                         [](const auto& info) {
+                             return TestName(kMainNames[static_cast<int>(info.param)]);
                          });
 
 } // namespace

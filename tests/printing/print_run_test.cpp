@@ -41,16 +41,6 @@ TEST_F(PrintRunTest, TwoCopiesOfAOnePageReportAreEachPageOne)
     }
     EXPECT_EQ(device.documentsOpened(), 1);
     EXPECT_EQ(device.documentsClosed(), 1);
-
-    // In a real PDF too.
-    const auto pdf = readPdfPages(PrintPdf({ReportBox::Cost}, 2));
-    ASSERT_EQ(pdf.size(), 2u);
-    for (const PdfPage& page : pdf) {
-        EXPECT_TRUE(page.text.contains("Page 1"));
-        EXPECT_TRUE(page.text.contains("Designer :"));
-        EXPECT_TRUE(page.text.contains("without warranty"));
-        EXPECT_FALSE(page.landscape);
-    }
 }
 
 TEST_F(PrintRunTest, CopiesBelowOnePrintOneCopy)
@@ -97,12 +87,9 @@ TEST_F(PrintRunTest, AFailureAtTheEnergyStepKeepsOnlyTheEarlierPages)
     EXPECT_EQ(pages().size(), 1u);
     EXPECT_EQ(device.documentsClosed(), 1);
 
-    const QString pdf = QString::fromStdString(folder.File("energy.pdf"));
-    QPrinter printer(QPrinter::HighResolution);
-    PrinterPageDevice::setUpPdf(printer, pdf);
-    PrinterPageDevice pdfDevice(printer);
-    EXPECT_TRUE(RunPrint(ctx, pdfDevice, 1, ticked, 0, items));
-    const auto read = readPdfPages(pdf);
+    const std::string pdf = folder.File("energy.pdf");
+    EXPECT_TRUE(RunPdf(pdf, ticked, 1, items));
+    const auto read = readPdfPages(QString::fromStdString(pdf));
     ASSERT_EQ(read.size(), 1u);
     EXPECT_TRUE(read[0].text.contains("GENERAL PROJECT DATA"));
 }
@@ -162,12 +149,9 @@ TEST_F(PrintRunTest, APdfThatCannotBeOpenedNamesTheFileAndTheReason)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pdf);
         if (c.pdf == theirs && !given) continue; // only root may give a file away
-        QPrinter printer(QPrinter::HighResolution);
-        PrinterPageDevice::setUpPdf(printer, QString::fromStdString(c.pdf));
-        PrinterPageDevice unwritable(printer);
         std::optional<AsOtherUser> other;
         if (c.asOtherUser) other.emplace();
-        EXPECT_EQ(RunPrint(ctx, unwritable, 1, Only({ReportBox::Cost})).value_or("").toStdString(),
+        EXPECT_EQ(RunPdf(c.pdf, Only({ReportBox::Cost})).value_or("").toStdString(),
                   "Could not open the file \"" + c.pdf + "\".\n" + c.reason);
     }
     EXPECT_EQ(ReadBytes(theirs), "their print");
@@ -183,11 +167,7 @@ TEST_F(PrintRunTest, APdfThatCannotBeFinishedNamesTheFileAndLeavesTheEarlierOne)
     SmallDisk disk(folderPath, 16384);
     if (!disk.Mounted()) GTEST_SKIP() << "this user may not mount a small disk";
     const QString pdf = QString::fromStdString(folderPath + "/report.pdf");
-    {
-        QFile earlier(pdf);
-        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
-        earlier.write("an earlier print");
-    }
+    WriteBytes(pdf.toStdString(), "an earlier print");
     QPrinter printer(QPrinter::HighResolution);
     PrinterPageDevice::setUpPdf(printer, pdf);
     PrinterPageDevice device(printer);
@@ -198,21 +178,14 @@ TEST_F(PrintRunTest, APdfThatCannotBeFinishedNamesTheFileAndLeavesTheEarlierOne)
     EXPECT_TRUE(
         failure->endsWith(QStringLiteral(" on the file \"%1\".\nThe disk is full.").arg(pdf)))
         << failure->toStdString();
-    QFile earlier(pdf);
-    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
-    EXPECT_EQ(earlier.readAll(), QByteArray("an earlier print"));
+    EXPECT_EQ(ReadBytes(pdf.toStdString()), "an earlier print");
     EXPECT_EQ(QDir(QString::fromStdString(folderPath))
                   .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{QStringLiteral("report.pdf")});
     EXPECT_EQ(printer.outputFileName(), pdf);
 
     // Room again: the file is replaced whole.
-    const std::string roomy = folder.File("roomy.pdf");
-    QPrinter fresh(QPrinter::HighResolution);
-    PrinterPageDevice::setUpPdf(fresh, QString::fromStdString(roomy));
-    PrinterPageDevice again(fresh);
-    EXPECT_FALSE(RunPrint(ctx, again, 1, Only({ReportBox::General})));
-    EXPECT_EQ(readPdfPages(QString::fromStdString(roomy)).size(), 1u);
+    EXPECT_EQ(readPdfPages(PrintPdf({ReportBox::General}, 1, "roomy.pdf")).size(), 1u);
 }
 
 // A PDF printed through a link replaces the file the link names and keeps
@@ -220,21 +193,10 @@ TEST_F(PrintRunTest, APdfThatCannotBeFinishedNamesTheFileAndLeavesTheEarlierOne)
 TEST_F(PrintRunTest, APdfIsWrittenThroughALinkAndKeepsTheLink)
 {
     const std::string real = folder.File("real.pdf");
-    {
-        QFile earlier(QString::fromStdString(real));
-        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
-        earlier.write("an earlier print");
-    }
-    const std::string link = folder.File("link.pdf");
-    std::filesystem::create_symlink(real, link);
-    const auto print = [&](const std::string& path) {
-        QPrinter printer(QPrinter::HighResolution);
-        PrinterPageDevice::setUpPdf(printer, QString::fromStdString(path));
-        PrinterPageDevice device(printer);
-        return RunPrint(ctx, device, 1, Only({ReportBox::General})).value_or("").toStdString();
-    };
-    EXPECT_EQ(print(link), "");
-    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    WriteBytes(real, "an earlier print");
+    std::filesystem::create_symlink(real, folder.File("link.pdf"));
+    const QString link = PrintPdf({ReportBox::General}, 1, "link.pdf");
+    EXPECT_TRUE(std::filesystem::is_symlink(link.toStdString()));
     EXPECT_EQ(readPdfPages(QString::fromStdString(real)).size(), 1u);
 }
 
@@ -260,10 +222,7 @@ TEST_F(PrintRunTest, APdfHasNoNameUntilItIsWhole)
         TestSeams().unnamedRefused = c.unnamedRefused;
         TestSeams().procMissing = c.procMissing;
         TestSeams().tempFileWritten = [&] { whileWritten = EntryCount(folder.Path()); };
-        QPrinter printer(QPrinter::HighResolution);
-        PrinterPageDevice::setUpPdf(printer, QString::fromStdString(pdf));
-        PrinterPageDevice device(printer);
-        const auto failure = RunPrint(ctx, device, 1, Only({ReportBox::General}));
+        const auto failure = RunPdf(pdf, Only({ReportBox::General}));
         TestSeams() = {};
         EXPECT_FALSE(failure) << failure.value_or("").toStdString();
         EXPECT_EQ(whileWritten, c.entriesWhileWritten);

@@ -52,14 +52,12 @@ class PrintWindowTest : public ReportsTest
 
 TEST_F(PrintWindowTest, BoxesFollowTheSystemTypeAndTheResults)
 {
-    auto gravity = GravityProject(100, 0, {{100, 0}, {0, 1000}});
-    Open(*gravity);
+    Open(*GravityProject(100, 0, {{100, 0}, {0, 1000}}));
     QStringList enabled;
     Show([&](frmPrint* w) { enabled = EnabledBoxes(w); });
     EXPECT_EQ(enabled, QStringList({"chkGeneral", "chkProfile", "chkRates"}));
 
-    auto pumping = RisingMain(3, 10);
-    Open(*pumping);
+    Open(*RisingMain(3, 10));
     Show([&](frmPrint* w) { enabled = EnabledBoxes(w); });
     EXPECT_EQ(enabled, QStringList({"chkGeneral", "chkProfile", "chkEnergy", "chkRates"}));
 
@@ -70,8 +68,7 @@ TEST_F(PrintWindowTest, BoxesFollowTheSystemTypeAndTheResults)
 
 TEST_F(PrintWindowTest, NothingTickedSaysSoAndTheWindowStays)
 {
-    auto project = GravityProject(100, 0, {{100, 0}, {0, 1000}});
-    Open(*project);
+    Open(*GravityProject(100, 0, {{100, 0}, {0, 1000}}));
     bool visibleAfter = false, enabledAfter = false;
     Show([&](frmPrint* w) {
         w->sscPrint->click();
@@ -90,8 +87,7 @@ TEST_F(PrintWindowTest, NothingTickedSaysSoAndTheWindowStays)
 
 TEST_F(PrintWindowTest, ACancelledPrinterDialogPrintsNothingAndSaysNothing)
 {
-    auto project = GravityProject(100, 0, {{100, 0}, {0, 1000}});
-    Open(*project);
+    Open(*GravityProject(100, 0, {{100, 0}, {0, 1000}}));
     ui.printAnswers.push_back(false);
     bool stillTicked = false;
     int result = Show([&](frmPrint* w) {
@@ -109,8 +105,7 @@ TEST_F(PrintWindowTest, ACancelledPrinterDialogPrintsNothingAndSaysNothing)
 
 TEST_F(PrintWindowTest, EscAndTheCloseBoxActLikeCancel)
 {
-    auto project = GravityProject(100, 0, {{100, 0}, {0, 1000}});
-    Open(*project);
+    Open(*GravityProject(100, 0, {{100, 0}, {0, 1000}}));
     HideWorkingWindow(ctx, ctx.windows.input.Get());
     Show([](frmPrint* w) { QTest::keyClick(w, Qt::Key_Escape); });
     EXPECT_TRUE(InputShowing());
@@ -162,8 +157,7 @@ TEST_F(PrintWindowTest, TheHydraulicBoxAsksForTheYear)
 
 TEST_F(PrintWindowTest, APrintedRunGoesToTheChosenPrinterAndClosesTheWindow)
 {
-    auto project = RisingMain(30, 10);
-    Open(*project);
+    Open(*RisingMain(30, 10));
     Analyse();
     const QString pdf = QString::fromStdString(folder.File("run.pdf"));
     ui.printAnswers.push_back(true);
@@ -191,8 +185,7 @@ TEST_F(PrintWindowTest, APrintedRunGoesToTheChosenPrinterAndClosesTheWindow)
 
 TEST_F(PrintWindowTest, AFailedRunNamesItsStepAndClosesTheWindow)
 {
-    auto project = RisingMain(3, 10);
-    Open(*project);
+    Open(*RisingMain(3, 10));
     Analyse();
     ui.printAnswers.push_back(true);
     ui.printFiles.push_back("/nonexistent-folder/run.pdf");
@@ -224,8 +217,7 @@ TEST_F(PrintWindowTest, HelpPageNamesTheBoxesAndWhereThePumpPagesPrint)
     };
     const QString page = plain(html);
 
-    auto project = GravityProject(100, 0, {{100, 0}, {0, 1000}});
-    Open(*project);
+    Open(*GravityProject(100, 0, {{100, 0}, {0, 1000}}));
     QStringList captions;
     Show([&](frmPrint* w) {
         for (const ReportItem& item : ReportItems())

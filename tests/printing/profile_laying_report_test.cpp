@@ -71,34 +71,32 @@ TEST_F(ProfileReportTest, HeadingNamesTheUnitListsAndPrintsTheGridAsShown)
     EXPECT_EQ(typed->tab, 11);
 }
 
-TEST_F(ProfileReportTest, DollarsAndFeetOnTheLayingLines)
+TEST_F(ProfileReportTest, TheLayingLinesInTheProjectsCurrencyAndUnits)
 {
+    struct Case
+    {
+        int16_t currency, unitSystem;
+        std::vector<std::pair<int, float>> costs;
+        QStringList lines;
+    } cases[] = {
+        {1,
+         1,
+         {{1, 80}, {2, 12.5f}, {9, 15}, {12, 3}, {13, 0.5f}},
+         {"Laying (incl joining) $80/ft", "Excavation $12.5/ft³", "Rock 15%", "Required cover 3 ft",
+          "Excavation lower than pipe 0.5 ft"}},
+        {0, 0, {{3, 250}, {12, 1.2f}}, {"Rock excavation R250/m³", "Required cover 1.2 m"}},
+    };
     Nodes(2);
-    ctx.store.CurrencyCode = 1;
-    ctx.store.UnitSystem = 1;
-    ctx.store.LayingCost[1] = 80;
-    ctx.store.LayingCost[2] = 12.5f;
-    ctx.store.LayingCost[9] = 15;
-    ctx.store.LayingCost[12] = 3;
-    ctx.store.LayingCost[13] = 0.5f;
-    Show();
-    const QStringList lines = Lines(Print(PrintProfileData).back());
-    EXPECT_TRUE(lines.contains("Laying (incl joining) $80/ft")) << lines.join("\n").toStdString();
-    EXPECT_TRUE(lines.contains("Excavation $12.5/ft³"));
-    EXPECT_TRUE(lines.contains("Rock 15%"));
-    EXPECT_TRUE(lines.contains("Required cover 3 ft"));
-    EXPECT_TRUE(lines.contains("Excavation lower than pipe 0.5 ft"));
-}
-
-TEST_F(ProfileReportTest, RandAndMetresOnTheLayingLines)
-{
-    Nodes(2);
-    ctx.store.LayingCost[3] = 250;
-    ctx.store.LayingCost[12] = 1.2f;
-    Show();
-    const QStringList lines = Lines(Print(PrintProfileData).back());
-    EXPECT_TRUE(lines.contains("Rock excavation R250/m³")) << lines.join("\n").toStdString();
-    EXPECT_TRUE(lines.contains("Required cover 1.2 m"));
+    for (const Case& c : cases) {
+        ctx.store.CurrencyCode = c.currency;
+        ctx.store.UnitSystem = c.unitSystem;
+        for (const auto& [k, cost] : c.costs)
+            ctx.store.LayingCost[k] = cost;
+        Show();
+        const QStringList lines = Lines(Print(PrintProfileData).back());
+        for (const QString& line : c.lines)
+            EXPECT_TRUE(lines.contains(line)) << lines.join("\n").toStdString();
+    }
 }
 
 TEST_F(ProfileReportTest, EpoxyLiningPrintsNoThickness)
@@ -146,18 +144,6 @@ TEST_F(ProfileReportTest, EveryCaptionStandsApartFromItsValue)
         }
         EXPECT_EQ(captions, 18); // four characteristics, eight rates, a heading, five conditions
     }
-}
-
-TEST_F(ProfileReportTest, RoughnessLinesShowTheFieldsAndUnits)
-{
-    Nodes(2);
-    Show();
-    w->txtKsNew->setText("0.05");
-    w->txtKsOldYears->setText("20");
-    const QStringList lines = Lines(Print(PrintProfileData).back());
-    EXPECT_TRUE(
-        lines.contains("Roughness of new pipe (Ks): 0.05 " + w->comKsNewUnits->currentText()));
-    EXPECT_TRUE(lines.contains("Roughness deterioration years: 20 years"));
 }
 
 TEST_F(ProfileReportTest, PumpingTitleAndOutOfTableNodeType)

@@ -24,20 +24,14 @@ class RatesReportTest : public TextReportTest
     }
 };
 
-TEST_F(RatesReportTest, AmountsAndTariffFormattedFromTheFields)
+// The amounts of numbers are checked on the input pages and with the
+// tariffs; an amount that is no number prints as typed.
+TEST_F(RatesReportTest, AnAmountThatIsNoNumberPrintsAsTypedUnderTheRandHeadings)
 {
     Show();
-    w->txtMechanical->setText("1500000");
-    w->txtElectrical->setText("abc"); // not a number: printed as typed
-    w->txtWaterSales->setText("2");
-    w->txtEscalation->setText("8");
+    w->txtElectrical->setText("abc");
     const QStringList lines = RatesLines();
-    const QString all = lines.join("\n");
-    EXPECT_TRUE(lines.contains("Mechanical works - R1,500,000")) << all.toStdString();
-    EXPECT_TRUE(lines.contains("Electrical works - Rabc"));
-    const QString tariff = "R2.00" + w->comWaterSalesUnits->currentText();
-    EXPECT_TRUE(all.contains("Current water sales unit tariff - " + tariff)) << all.toStdString();
-    EXPECT_TRUE(all.contains("Escalation rate - 8 %"));
+    EXPECT_TRUE(lines.contains("Electrical works - Rabc")) << lines.join("\n").toStdString();
     EXPECT_TRUE(lines.contains("RATES AND SALES DATA: GRAVITY SYSTEM"));
     EXPECT_TRUE(Print(PrintRatesAndSales)[0].findText("Annual ammount (R)"));
 }

@@ -118,11 +118,7 @@ TEST_F(DemandYieldTest, ZeroFactorOrNonFiniteValueStopsBeforeAnyPage)
     Years(5);
     ctx.results.DemandUnitFactor = 0;
     RecordingPageDevice device;
-    {
-        ReportPrinter printer(device);
-        PageRun run{HeaderTextsOf(ctx.store)};
-        EXPECT_THROW(PrintDemandYieldTable(ctx, run, printer), PrintFailure);
-    }
+    EXPECT_THROW(PrintOnto(device, ctx, PrintDemandYieldTable), PrintFailure);
     EXPECT_TRUE(device.pages().empty());
 
     ctx.results.DemandUnitFactor = 0.5f;
@@ -193,12 +189,8 @@ TEST_F(IncomeExpenditureTest, PeriodOutsideTheTablesStopsBeforeAnyPage)
     for (auto [base, supply, life] : periods) {
         Period(base, supply, life);
         RecordingPageDevice device;
-        {
-            ReportPrinter printer(device);
-            PageRun run{HeaderTextsOf(ctx.store)};
-            EXPECT_THROW(PrintIncomeExpenditureTable(ctx, run, printer), PrintFailure)
-                << base << supply;
-        }
+        EXPECT_THROW(PrintOnto(device, ctx, PrintIncomeExpenditureTable), PrintFailure)
+            << base << supply;
         EXPECT_TRUE(device.pages().empty());
     }
     Period(2001, 2011, 90); // 100 rows fit

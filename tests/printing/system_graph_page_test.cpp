@@ -158,25 +158,9 @@ TEST_F(SystemGraphPageTest, TheWindowsPrintButtonPrintsTheGraphOnViewInLandscape
     }
 }
 
-TEST_F(SystemGraphPageTest, PrintingEitherPageLeavesTheWindowsGraphAndLegendAsTheyWere)
-{
-    OpenAnalysed(RisingMain(5, 10));
-    for (QRadioButton* onView : {w->ssoIncomeExpenditure, w->ssoDemandCapacity}) {
-        onView->click();
-        const QImage picture = w->picSystem->Image();
-        const bool demandLegendHidden = w->fraDemandLegend->isHidden();
-        device = RecordingPageDevice();
-        ASSERT_FALSE(Record({ReportBox::Demand, ReportBox::Income}));
-        ASSERT_EQ(pages().size(), 2u);
-        EXPECT_TRUE(onView->isChecked());
-        EXPECT_EQ(w->ssoDemandCapacity->isChecked(), !w->ssoIncomeExpenditure->isChecked());
-        EXPECT_TRUE(w->picSystem->Image() == picture);
-        EXPECT_EQ(w->fraDemandLegend->isHidden(), demandLegendHidden);
-        EXPECT_EQ(w->fraIncomeLegend->isHidden(), !demandLegendHidden);
-    }
-}
-
-TEST_F(SystemGraphPageTest, ThePageHoldsThePictureTheWindowShowsForEitherSystem)
+// Printing both pages leaves the window's graph and legend as they were,
+// and the page of the graph on view holds the picture the window shows.
+TEST_F(SystemGraphPageTest, PrintingLeavesTheWindowAsItWasAndItsPictureOnThePage)
 {
     struct Case
     {
@@ -192,13 +176,19 @@ TEST_F(SystemGraphPageTest, ThePageHoldsThePictureTheWindowShowsForEitherSystem)
         for (QRadioButton* onView :
              {w->ssoIncomeExpenditure, w->ssoDemandCapacity, w->ssoIncomeExpenditure}) {
             onView->click();
+            const QImage picture = w->picSystem->Image();
+            const bool demandLegendHidden = w->fraDemandLegend->isHidden();
             device = RecordingPageDevice();
-            const ReportBox box =
-                onView == w->ssoDemandCapacity ? ReportBox::Demand : ReportBox::Income;
-            ASSERT_FALSE(Record({box}));
-            ASSERT_EQ(pages().size(), 1u);
-            ASSERT_EQ(pages()[0].paintings.size(), 1u);
-            const PagePainting& graph = pages()[0].paintings[0];
+            ASSERT_FALSE(Record({ReportBox::Demand, ReportBox::Income}));
+            ASSERT_EQ(pages().size(), 2u);
+            EXPECT_TRUE(onView->isChecked());
+            EXPECT_EQ(w->ssoDemandCapacity->isChecked(), !w->ssoIncomeExpenditure->isChecked());
+            EXPECT_TRUE(w->picSystem->Image() == picture);
+            EXPECT_EQ(w->fraDemandLegend->isHidden(), demandLegendHidden);
+            EXPECT_EQ(w->fraIncomeLegend->isHidden(), !demandLegendHidden);
+            const RecordedPage& page = pages()[onView == w->ssoDemandCapacity ? 0 : 1];
+            ASSERT_EQ(page.paintings.size(), 1u);
+            const PagePainting& graph = page.paintings[0];
             EXPECT_EQ(Painted(graph), PaintedAsOnThePage(w->picSystem->drawing(), graph.rect));
         }
     }

@@ -91,23 +91,17 @@ class ToolAgreementTest : public TextReportTest
     TempFolder folder;
 };
 
-TEST_F(ToolAgreementTest, GravityProjectOverACrest)
+TEST_F(ToolAgreementTest, GravityOverACrestAndPumpingWithAPumpCurve)
 {
-    auto project = GravityCrestProject();
-    const QJsonObject tool = AnalyseBoth(*project);
-    ASSERT_EQ(tool.value("status").toString(), "ok");
-    ExpectDemandPages(tool);
-    ExpectIncomePages(tool);
-}
-
-TEST_F(ToolAgreementTest, PumpingProjectWithAPumpCurve)
-{
-    NewOfType(1);
-    auto project = PumpingCurveProject();
-    const QJsonObject tool = AnalyseBoth(*project);
-    ASSERT_EQ(tool.value("status").toString(), "ok");
-    ExpectDemandPages(tool);
-    ExpectIncomePages(tool);
+    for (auto project : {GravityCrestProject, PumpingCurveProject}) {
+        auto store = project();
+        SCOPED_TRACE(store->SystemType);
+        NewOfType(store->SystemType);
+        const QJsonObject tool = AnalyseBoth(*store);
+        ASSERT_EQ(tool.value("status").toString(), "ok");
+        ExpectDemandPages(tool);
+        ExpectIncomePages(tool);
+    }
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "reports/Reports.h"
 #include "support/CheckedUi.h"
 #include "support/FakeMainWindow.h"
+#include "support/PrintingPages.h"
 #include "support/StandInInput.h"
 
 namespace vemora::test {
@@ -37,15 +38,7 @@ class SnapshotReportTest : public ::testing::Test
     void Pumping() { ctx.store.SystemType = PipelineSystem::Pumping; }
 
     // The pages of one run of a report.
-    std::vector<RecordedPage> Print(Report report)
-    {
-        RecordingPageDevice device;
-        ReportPrinter printer(device);
-        PageRun run{HeaderTextsOf(ctx.store), 0, printYear};
-        report(ctx, run, printer);
-        printer.EndDoc();
-        return device.pages();
-    }
+    std::vector<RecordedPage> Print(Report report) { return PrintedPages(ctx, report, printYear); }
 
     // Every line of every page, runs of blanks read as one.
     QStringList Lines(Report report)
@@ -73,6 +66,13 @@ inline ::testing::AssertionResult HasLine(const QStringList& lines, const QStrin
     if (lines.contains(text)) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "no line \"" << text.toStdString() << "\" in\n"
                                          << lines.join('\n').toStdString();
+}
+
+// Fails for each of `texts` that is no line.
+inline void ExpectLines(const QStringList& lines, std::initializer_list<QString> texts)
+{
+    for (const QString& text : texts)
+        EXPECT_TRUE(HasLine(lines, text));
 }
 
 } // namespace vemora::test

@@ -45,13 +45,10 @@ TEST_F(GeneralReportSnapshotTest, AGravityProjectPrintsItsPeriodsFixedDemandAndL
 {
     snapshot.GravityFixedDemand = true;
     const QStringList lines = Lines(PrintGeneralData);
-    EXPECT_TRUE(HasLine(lines, "Design life: 25 years"));
-    EXPECT_TRUE(HasLine(lines, "Starting year: 2031"));
-    EXPECT_TRUE(HasLine(lines, "Supply start year: 2033"));
-    EXPECT_TRUE(HasLine(lines, "Preferred option: Fixed demand"));
-    EXPECT_TRUE(HasLine(lines, "Demand: 120 l/s"));
-    EXPECT_TRUE(HasLine(lines, "Top reservoir water level: 310 m"));
-    EXPECT_TRUE(HasLine(lines, "Bottom reservoir water level: 205 ft"));
+    ExpectLines(lines,
+                {"Design life: 25 years", "Starting year: 2031", "Supply start year: 2033",
+                 "Preferred option: Fixed demand", "Demand: 120 l/s",
+                 "Top reservoir water level: 310 m", "Bottom reservoir water level: 205 ft"});
     EXPECT_FALSE(lines.join('\n').contains("Pump"));
     EXPECT_TRUE(ctx.windows.input.Loaded()); // the report loaded the window to read it
 }
@@ -60,10 +57,7 @@ TEST_F(GeneralReportSnapshotTest, AGravityVaryingDemandPrintsItsOwnTable)
 {
     snapshot.GravityFixedDemand = false;
     const QStringList lines = Lines(PrintGeneralData);
-    EXPECT_TRUE(HasLine(lines, "Preferred option: Varying demand"));
-    EXPECT_TRUE(HasLine(lines, "Year Demand (Ml/d)"));
-    EXPECT_TRUE(HasLine(lines, "1 50"));
-    EXPECT_TRUE(HasLine(lines, "2 55"));
+    ExpectLines(lines, {"Preferred option: Varying demand", "Year Demand (Ml/d)", "1 50", "2 55"});
     EXPECT_FALSE(lines.contains("3 80")); // the pumping table
 }
 
@@ -75,13 +69,9 @@ TEST_F(GeneralReportSnapshotTest, APumpingProjectPrintsItsDemandLevelsAndPumpDat
     snapshot.OperatingFlowChosen = true;
     snapshot.PumpCurveChosen = true;
     const QStringList lines = Lines(PrintGeneralData);
-    EXPECT_TRUE(HasLine(lines, "Year Demand (kl/d)"));
-    EXPECT_TRUE(HasLine(lines, "3 80"));
-    EXPECT_TRUE(HasLine(lines, "Pumpstation reservoir water level: 12 m"));
-    EXPECT_TRUE(HasLine(lines, "End reservoir water level: 64 ft"));
-    EXPECT_TRUE(HasLine(lines, "Operating flow rate: 80 m³/h"));
-    EXPECT_TRUE(HasLine(lines, "Pump efficiency: 72 %"));
-    EXPECT_TRUE(HasLine(lines, "ft gal/s %"));
+    ExpectLines(lines, {"Year Demand (kl/d)", "3 80", "Pumpstation reservoir water level: 12 m",
+                        "End reservoir water level: 64 ft", "Operating flow rate: 80 m³/h",
+                        "Pump efficiency: 72 %", "ft gal/s %"});
     EXPECT_FALSE(lines.join('\n').contains("reservoir water level: 310"));
 
     ctx.store.DemandMode = 0;
@@ -111,13 +101,11 @@ TEST_F(SnapshotReportTest, TheProfileReportPrintsTheGridUnitsLiningAndRoughness)
     in.Unit(InputBox::txtKsOld) = "inch";
     in.Text(InputBox::txtKsOldYears) = "15";
     QStringList lines = Lines(PrintProfileData);
-    EXPECT_TRUE(HasLine(lines, "(ft) (km) (inch) (mm) metre"));
-    EXPECT_TRUE(HasLine(lines, "1 100 0 500 8 1200 0.5 Reservoir"));
-    EXPECT_TRUE(HasLine(lines, "2 96.5 750 450 7 1100 0.2 Air valve"));
-    EXPECT_TRUE(HasLine(lines, "Lining system - Cement mortar: 12 mm"));
-    EXPECT_TRUE(HasLine(lines, "Roughness of new pipe (Ks): 0.05 mm"));
-    EXPECT_TRUE(HasLine(lines, "Roughness of old pipe (Ks): 0.8 inch"));
-    EXPECT_TRUE(HasLine(lines, "Roughness deterioration years: 15 years"));
+    ExpectLines(lines,
+                {"(ft) (km) (inch) (mm) metre", "1 100 0 500 8 1200 0.5 Reservoir",
+                 "2 96.5 750 450 7 1100 0.2 Air valve", "Lining system - Cement mortar: 12 mm",
+                 "Roughness of new pipe (Ks): 0.05 mm", "Roughness of old pipe (Ks): 0.8 inch",
+                 "Roughness deterioration years: 15 years"});
 
     in.EpoxyLining = true;
     lines = Lines(PrintProfileData);
@@ -142,12 +130,9 @@ TEST_F(SnapshotReportTest, TheRatesReportPrintsCostsMaintenanceGridsAndRates)
     in.Unit(InputBox::txtWaterSales) = "/kl";
     in.Text(InputBox::txtWaterIncrease) = "4";
     const QStringList lines = Lines(PrintRatesAndSales);
-    EXPECT_TRUE(HasLine(lines, "Mechanical works - R1,500,000"));
-    EXPECT_TRUE(HasLine(lines, "Electrical works - R250,000"));
-    EXPECT_TRUE(HasLine(lines, "Pipeline - 0.5%"));
-    EXPECT_TRUE(HasLine(lines, "Mechanical works - 2%"));
-    EXPECT_TRUE(HasLine(lines, "Electrical works - 1.5%"));
-    EXPECT_TRUE(HasLine(lines, "Engineer 180000 50"));
+    ExpectLines(lines,
+                {"Mechanical works - R1,500,000", "Electrical works - R250,000", "Pipeline - 0.5%",
+                 "Mechanical works - 2%", "Electrical works - 1.5%", "Engineer 180000 50"});
     const QString all = lines.join('\n');
     EXPECT_TRUE(all.contains("Chemicals 12000")) << all.toStdString();
     EXPECT_TRUE(all.contains("Escalation rate - 8 % Current water sales unit tariff - R2.50/kl"));
@@ -171,11 +156,9 @@ TEST_F(SnapshotReportTest, TheEnergyReportPrintsTheSixRatesHoursAndMonths)
     in.PumpingHours = " 20 ";
     in.SummerMonths = "4";
     const QStringList lines = Lines(PrintEnergyData);
-    EXPECT_TRUE(HasLine(lines, "Peak rate: R0.31/kW R0.52/kW"));
-    EXPECT_TRUE(HasLine(lines, "Standard rate: R0.22/kW R0.33/kW"));
-    EXPECT_TRUE(HasLine(lines, "Off-peak rate: R0.11/kW R0.14/kW"));
-    EXPECT_TRUE(HasLine(lines, "Pumping hours per day - 20"));
-    EXPECT_TRUE(HasLine(lines, "Number of summer months - 4 months"));
+    ExpectLines(lines, {"Peak rate: R0.31/kW R0.52/kW", "Standard rate: R0.22/kW R0.33/kW",
+                        "Off-peak rate: R0.11/kW R0.14/kW", "Pumping hours per day - 20",
+                        "Number of summer months - 4 months"});
 }
 
 // Without an input window every report still prints, its window texts empty.
@@ -185,16 +168,11 @@ TEST(ReportsWithoutInputWindow, PrintTheirCaptionsWithoutValues)
     CheckedContext ctx{scripted};
     FakeMainWindow main(ctx);
     WriteNewProjectDefaults(ctx.store, "01/02/2024");
-    RecordingPageDevice device;
-    ReportPrinter printer(device);
-    PageRun run{HeaderTextsOf(ctx.store)};
-    for (Report report : {PrintGeneralData, PrintProfileData, PrintRatesAndSales, PrintEnergyData})
-        EXPECT_NO_THROW(report(ctx, run, printer));
-    printer.EndDoc();
     QStringList lines;
-    for (const RecordedPage& page : device.pages())
-        for (const QString& line : page.textLines())
-            lines << line.simplified();
+    for (Report report : {PrintGeneralData, PrintProfileData, PrintRatesAndSales, PrintEnergyData})
+        for (const RecordedPage& page : PrintedPages(ctx, report))
+            for (const QString& line : page.textLines())
+                lines << line.simplified();
     EXPECT_TRUE(lines.contains("Starting year:"));
     EXPECT_TRUE(lines.contains("Roughness deterioration years: years"));
 }
