@@ -48,7 +48,7 @@ std::string NameInFile(const QString& path)
     return TrimBlanks(rec.ProjectName);
 }
 
-class SaveTest : public DisplayTest
+class SaveSteps : public DisplayTest
 {
   protected:
     // A gravity project that passes every save check, in the Projects folder.
@@ -97,6 +97,25 @@ class SaveTest : public DisplayTest
         QCoreApplication::processEvents();
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     }
+};
+
+// How the user leaves with the name edited, and the answer to the save
+// question.
+struct Leaving
+{
+    const char* name;
+    bool closeBox;
+    const char* answer;
+};
+void PrintTo(const Leaving& leaving, std::ostream* os)
+{
+    *os << leaving.name;
+}
+
+// The save tests; some leave the program, with an edit pending, as
+// `Leaving` says.
+class SaveTest : public SaveSteps, public ::testing::WithParamInterface<Leaving>
+{
 };
 
 TEST_F(SaveTest, OpenAsksFirstCancelKeepsNoOpensYesSavesThenOpens)
@@ -281,26 +300,9 @@ TEST_F(SaveTest, LayingCancelKeepsTheTypedRateOutOfTheFile)
     ExpectNoModalLeft();
 }
 
-// How the user leaves with the name edited, and the answer to the save
-// question.
-struct Leaving
-{
-    const char* name;
-    bool closeBox;
-    const char* answer;
-};
-void PrintTo(const Leaving& leaving, std::ostream* os)
-{
-    *os << leaving.name;
-}
-
-class LeaveTest : public SaveTest, public ::testing::WithParamInterface<Leaving>
-{
-};
-
 // Exit and the close box ask first: Cancel keeps the program and the edit,
 // No ends without saving, Yes saves and ends.
-TEST_P(LeaveTest, AnEditIsSavedOnlyOnYes)
+TEST_P(SaveTest, AnEditIsSavedOnlyOnYes)
 {
     const Leaving& leaving = GetParam();
     const QString path = GravityFile(QStringLiteral("Leaving"));
@@ -321,7 +323,7 @@ TEST_P(LeaveTest, AnEditIsSavedOnlyOnYes)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    , LeaveTest,
+    , SaveTest,
     ::testing::Values(Leaving{"ExitCancel", false, "Cancel"}, Leaving{"ExitNo", false, "&No"},
                       Leaving{"ExitYes", false, "&Yes"}, Leaving{"CloseBoxCancel", true, "Cancel"},
                       Leaving{"CloseBoxNo", true, "&No"}, Leaving{"CloseBoxYes", true, "&Yes"}),
@@ -427,7 +429,7 @@ void PrintTo(const NewEnding& ending, std::ostream* os)
     *os << ending.name;
 }
 
-class NewTest : public SaveTest, public ::testing::WithParamInterface<NewEnding>
+class NewTest : public SaveSteps, public ::testing::WithParamInterface<NewEnding>
 {
 };
 
