@@ -1,7 +1,11 @@
 #include "display/DisplayFixture.h"
 
+#include <QClipboard>
+#include <QLineEdit>
 #include <QProcess>
+#include <QRadioButton>
 
+#include "calibration/frmRoughness.h"
 #include "engine/EngineProjects.h"
 #include "input/frmLCC.h"
 #include "input/frmView.h"
@@ -29,16 +33,6 @@ bool HoldOnTheClipboard(const QString& text)
     return xclip.waitForFinished(WaitLimitMs()) && xclip.exitCode() == 0;
 }
 
-namespace {
-
-MDIProject* MainWindowShown()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* m = qobject_cast<MDIProject*>(w); m && Shown(m)) return m;
-    return nullptr;
-}
-
-// The analysis dialog with its button up and bearing `caption`.
 ModalScript::Match AnalysisButton(const QString& caption)
 {
     return [caption](QWidget* w) {
@@ -46,6 +40,15 @@ ModalScript::Match AnalysisButton(const QString& caption)
         return dialog && dialog->sscAnalyse->isVisible() && dialog->sscAnalyse->isEnabled() &&
                dialog->sscAnalyse->Caption() == caption;
     };
+}
+
+namespace {
+
+MDIProject* MainWindowShown()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* m = qobject_cast<MDIProject*>(w); m && Shown(m)) return m;
+    return nullptr;
 }
 
 void ClickAnalysisButton(QWidget* w)
@@ -122,6 +125,27 @@ frmView* DisplayTest::ViewProfile()
     return view;
 }
 
+frmRoughness* DisplayTest::OpenCalibration()
+{
+    ViewProfile();
+    ChooseMenuBarItem(main_->mnuRoughness);
+    auto* roughness = static_cast<frmRoughness*>(ctx.windows.roughness.Get());
+    EXPECT_TRUE(roughness && WaitShown(roughness));
+    return roughness;
+}
+
+void DisplayTest::ShowPumpDetails()
+{
+    frmLCC* input = Input();
+    ShowPageOf(input->sstInput, input->optPumpDetails);
+    if (!input->optPumpDetails->isChecked())
+        QTest::mouseClick(input->optPumpDetails, Qt::LeftButton, {},
+                          QPoint(8, input->optPumpDetails->height() / 2));
+    ASSERT_TRUE(WaitShown(input->sscPumpcurve));
+    Click(input->sscPumpcurve);
+    ASSERT_TRUE(WaitShown(input->txtPumptype));
+}
+
 frmLCC* DisplayTest::Input()
 {
     return static_cast<frmLCC*>(ctx.windows.input.Get());
@@ -132,11 +156,33 @@ frmResults* DisplayTest::Results()
     return static_cast<frmResults*>(ctx.windows.results.Get());
 }
 
-void DisplayTest::OpenPumpingProject(const QString& name)
+void DisplayTest::StartWith(const QString& path)
 {
     StartUp();
-    OpenThroughMenu(SavePumpingProject(name));
+    OpenThroughMenu(path);
     ASSERT_TRUE(WaitFor([&] { return Shown(Input()); }));
+}
+
+void DisplayTest::TypeAtFocus(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    ASSERT_TRUE(WaitFor([] { return QGuiApplication::focusWindow() != nullptr; }));
+    QTest::keyClick(QGuiApplication::focusWindow(), key, modifiers);
+}
+
+void DisplayTest::TypeAtFocus(const QString& text)
+{
+    for (QChar c : text) {
+        ASSERT_TRUE(WaitFor([] { return QGuiApplication::focusWindow() != nullptr; }));
+        QTest::keyClick(QGuiApplication::focusWindow(), c.toLatin1());
+    }
+}
+
+void DisplayTest::PasteFromTheDesktop(QWidget* field, const QString& text)
+{
+    ASSERT_TRUE(HoldOnTheClipboard(text)) << "xclip is missing";
+    ASSERT_TRUE(WaitFor([&] { return QGuiApplication::clipboard()->text() == text; }));
+    ASSERT_TRUE(WaitFor([&] { return field->hasFocus(); })) << field->objectName().toStdString();
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
 }
 
 int DisplayTest::RepaintPictureButtonsDisabled()

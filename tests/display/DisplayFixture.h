@@ -30,6 +30,7 @@
 namespace vemora {
 class frmLCC;
 class frmResults;
+class frmRoughness;
 class frmView;
 } // namespace vemora
 
@@ -46,6 +47,9 @@ inline void Click(QWidget* w)
     EXPECT_TRUE(WaitShown(w));
     QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
 }
+
+// The analysis dialog with its button up, enabled and bearing `caption`.
+ModalScript::Match AnalysisButton(const QString& caption);
 
 // A click in the middle of a cell of a grid.
 inline void ClickGridCell(FlexGrid* grid, int row, int col)
@@ -161,12 +165,29 @@ class DisplayTest : public ::testing::Test
     void AnalyseAndContinue(const std::function<void(ModalScript&)>& first = {});
     // The input window's View profile button: the profile view comes up.
     frmView* ViewProfile();
+    // The profile view, then Roughness calibration on the menu bar: the
+    // calibration window comes up.
+    frmRoughness* OpenCalibration();
+    // The pump curve panel of the General Data page, with the pump text
+    // boxes (the pump curve chosen first where it is not).
+    void ShowPumpDetails();
     // The input and results windows, once made.
     frmLCC* Input();
     frmResults* Results();
-    // Starts up and opens a pumping project saved as `name`: the input
-    // window comes up.
-    void OpenPumpingProject(const QString& name);
+    // Starts up and opens the project file: the input window comes up.
+    void StartWith(const QString& path);
+    // Starts up and opens a pumping project saved as `name`.
+    void OpenPumpingProject(const QString& name) { StartWith(SavePumpingProject(name)); }
+
+    // The hint on the status line.
+    QString Status() const { return main_->panelText(MainWindow::HintPanel); }
+    // Keys as the keyboard sends them: to the active window, which hands
+    // them to its focus.
+    static void TypeAtFocus(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+    static void TypeAtFocus(const QString& text);
+    // The text is on the desktop's clipboard, then Ctrl+V goes to `field`
+    // once it has the focus.
+    static void PasteFromTheDesktop(QWidget* field, const QString& text);
 
     // Disables every picture button with a picture that stands on the screen
     // (in every window, dialogs included), paints it at once, and enables it

@@ -3,11 +3,9 @@
 // a new project opens on.
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QRadioButton>
 #include <QStyle>
-#include <QStyleOptionSlider>
 
 #include "display/DisplayFixture.h"
 #include "engine/AnalysisRun.h"
@@ -24,6 +22,7 @@
 #include "shell/frmAnalyse.h"
 #include "shell/frmLCCType.h"
 #include "shell/frmPref.h"
+#include "support/ScrollBarParts.h"
 #include "support/UserInput.h"
 
 namespace vemora::test {
@@ -32,20 +31,7 @@ namespace {
 // The thumb of a scroll bar, in the bar's coordinates.
 QPoint Thumb(const ScrollBar* bar)
 {
-    QStyleOptionSlider option;
-    option.initFrom(bar);
-    option.subControls = QStyle::SC_All;
-    option.orientation = bar->orientation();
-    if (bar->orientation() == Qt::Horizontal) option.state |= QStyle::State_Horizontal;
-    option.minimum = bar->minimum();
-    option.maximum = bar->maximum();
-    option.sliderPosition = bar->sliderPosition();
-    option.sliderValue = bar->value();
-    option.singleStep = bar->singleStep();
-    option.pageStep = bar->pageStep();
-    return bar->style()
-        ->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar)
-        .center();
+    return ScrollBarPart(bar, QStyle::SC_ScrollBarSlider).center();
 }
 
 // A click on the bar's thumb gives it the focus; then Left and Up lower the
@@ -65,16 +51,6 @@ void ExpectArrowKeysStepTheWayTheyPoint(ScrollBar* bar)
         QTest::keyClick(bar, key);
         EXPECT_EQ(bar->Value(), before + step) << name << " key " << key;
     }
-}
-
-// The analysis dialog with its button up, enabled and bearing `caption`.
-ModalScript::Match AnalysisDialogAt(const QString& caption)
-{
-    return [caption](QWidget* w) {
-        auto* dialog = qobject_cast<frmAnalyse*>(w);
-        return dialog && dialog->sscAnalyse->isVisible() && dialog->sscAnalyse->isEnabled() &&
-               dialog->sscAnalyse->Caption() == caption;
-    };
 }
 
 ModalScript::Act Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
@@ -119,15 +95,11 @@ class ControlsTest : public DisplayTest
     }
 };
 
-TEST_F(ControlsTest, InputWindowBarsStepTheWayTheArrowKeysPoint)
+// The input, results and IRR windows.
+TEST_F(ControlsTest, EveryWindowsBarsStepTheWayTheArrowKeysPoint)
 {
-    OpenPumpingProject(QStringLiteral("InputKeys"));
+    OpenPumpingProject(QStringLiteral("Keys"));
     EXPECT_GE(ExpectEveryBarStepsTheWayItsKeysPoint(Input(), Input()->sstInput), 8);
-}
-
-TEST_F(ControlsTest, ResultsWindowBarsStepTheWayTheArrowKeysPoint)
-{
-    OpenPumpingProject(QStringLiteral("ResultKeys"));
     AnalyseAndContinue();
     frmResults* results = Results();
     // The duty-point frame, with its year bar, stands over the profile's.
@@ -145,14 +117,9 @@ TEST_F(ControlsTest, ResultsWindowBarsStepTheWayTheArrowKeysPoint)
     QTest::mouseClick(results->hscYears, Qt::LeftButton, {}, Thumb(results->hscYears));
     QTest::keyClick(results->hscYears, Qt::Key_Left);
     EXPECT_EQ(results->lblYear->text().toInt(), year.toInt() - 1);
-}
 
-TEST_F(ControlsTest, IrrWindowBarsStepTheWayTheArrowKeysPoint)
-{
-    OpenPumpingProject(QStringLiteral("IrrKeys"));
-    AnalyseAndContinue();
-    ShowPageOf(Results()->sstResults, Results()->sscIRR);
-    Click(Results()->sscIRR);
+    ShowPageOf(results->sstResults, results->sscIRR);
+    Click(results->sscIRR);
     auto* irr = static_cast<frmIRRView*>(ctx.windows.irrView.Get());
     ASSERT_TRUE(irr && WaitFor([&] { return Shown(irr); }));
     EXPECT_EQ(ExpectEveryBarStepsTheWayItsKeysPoint(irr, nullptr), 2);
@@ -163,41 +130,29 @@ TEST_F(ControlsTest, IrrWindowBarsStepTheWayTheArrowKeysPoint)
 TEST_F(ControlsTest, AnalysisDialogRunsAndCancelsFromTheKeyboard)
 {
     OpenPumpingProject(QStringLiteral("DialogKeys"));
-    ModalScript byReturn;
-    byReturn
-        .then("Return on Analyse", AnalysisDialogAt(QStringLiteral("&Analyse")),
-              [](QWidget* w) {
-                  EXPECT_EQ(static_cast<frmAnalyse*>(w)->sscCancel->Caption(), "Ca&ncel");
-                  QTest::keyClick(w, Qt::Key_Return);
-              })
-        .then("Return on Continue", AnalysisDialogAt(QStringLiteral("&Continue")),
-              Press(Qt::Key_Return));
-    RunAnalysisDialog(byReturn);
-    EXPECT_TRUE(ctx.store.ResultsValid);
-    EXPECT_TRUE(WaitFor([&] { return Shown(Results()); }));
-
-    ModalScript byEscape;
-    byEscape.then("Esc", AnalysisDialogAt(QStringLiteral("&Analyse")), Press(Qt::Key_Escape));
-    RunAnalysisDialog(byEscape);
-    EXPECT_FALSE(ctx.store.ResultsValid);
-    EXPECT_TRUE(WaitFor([&] { return Shown(Input()); }));
-
-    ModalScript byAlt;
-    byAlt
-        .then("Alt+A", AnalysisDialogAt(QStringLiteral("&Analyse")),
-              Press(Qt::Key_A, Qt::AltModifier))
-        .then("Alt+C", AnalysisDialogAt(QStringLiteral("&Continue")),
-              Press(Qt::Key_C, Qt::AltModifier));
-    RunAnalysisDialog(byAlt);
-    EXPECT_TRUE(ctx.store.ResultsValid);
-    EXPECT_TRUE(WaitFor([&] { return Shown(Results()); }));
-
-    ModalScript byAltN;
-    byAltN.then("Alt+N", AnalysisDialogAt(QStringLiteral("&Analyse")),
-                Press(Qt::Key_N, Qt::AltModifier));
-    RunAnalysisDialog(byAltN);
-    EXPECT_FALSE(ctx.store.ResultsValid);
-    EXPECT_TRUE(WaitFor([&] { return Shown(Input()); }));
+    const struct
+    {
+        const char* name;
+        ModalScript::Act onAnalyse, onContinue; // none when the first key cancels
+    } cases[] = {
+        {"Return", Press(Qt::Key_Return), Press(Qt::Key_Return)},
+        {"Esc", Press(Qt::Key_Escape), nullptr},
+        {"Alt+A, Alt+C", Press(Qt::Key_A, Qt::AltModifier), Press(Qt::Key_C, Qt::AltModifier)},
+        {"Alt+N", Press(Qt::Key_N, Qt::AltModifier), nullptr},
+    };
+    for (const auto& c : cases) {
+        ModalScript script;
+        script.then(c.name, AnalysisButton(QStringLiteral("&Analyse")), [&](QWidget* w) {
+            EXPECT_EQ(static_cast<frmAnalyse*>(w)->sscCancel->Caption(), "Ca&ncel");
+            c.onAnalyse(w);
+        });
+        if (c.onContinue)
+            script.then(c.name, AnalysisButton(QStringLiteral("&Continue")), c.onContinue);
+        RunAnalysisDialog(script);
+        EXPECT_EQ(ctx.store.ResultsValid, c.onContinue != nullptr) << c.name;
+        EXPECT_TRUE(WaitFor([&] { return c.onContinue ? Shown(Results()) : Shown(Input()); }))
+            << c.name;
+    }
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
@@ -279,16 +234,10 @@ TEST_F(ControlsTest, TheWheelOverTheProfileLeavesItsCellEditorOpen)
     for (int i = 0; i < 40; ++i)
         nodes.push_back(
             {i == 3 ? 1041.0f : 100.0f - static_cast<float>(i), 100.0f * static_cast<float>(i)});
-    StartUp();
-    OpenThroughMenu(SaveProjectFile(*GravityProject(120, 80, nodes), QStringLiteral("Wheel")));
-    ASSERT_TRUE(WaitFor([&] { return Shown(Input()); }));
+    StartWith(SaveProjectFile(*GravityProject(120, 80, nodes), QStringLiteral("Wheel")));
     FlexGrid* grid = Input()->msgProfile;
     TextBox* editor = Input()->txtCell;
     ShowPageOf(Input()->sstInput, grid);
-    const auto typeKey = [](Qt::Key key) {
-        ASSERT_TRUE(WaitFor([] { return QGuiApplication::focusWindow() != nullptr; }));
-        QTest::keyClick(QGuiApplication::focusWindow(), key);
-    };
     const int row = 4;
     for (const int notches : {1, 2}) {
         SCOPED_TRACE(notches);
@@ -297,21 +246,21 @@ TEST_F(ControlsTest, TheWheelOverTheProfileLeavesItsCellEditorOpen)
         const QString held = grid->TextMatrix(row, col);
         ClickGridCell(grid, row, col);
         ASSERT_TRUE(WaitFor([&] { return grid->hasFocus(); }));
-        typeKey(Qt::Key_F2);
-        typeKey(Qt::Key_9);
+        TypeAtFocus(Qt::Key_F2);
+        TypeAtFocus(Qt::Key_9);
         ASSERT_EQ(editor->Text(), held + QStringLiteral("9"));
         TurnWheel(grid, -notches);
         ASSERT_TRUE(WaitFor([&] { return grid->TopRow() > 1; }));
         EXPECT_EQ(grid->cellRect(row, col).isEmpty(), notches == 2);
         EXPECT_EQ(editor->isVisible(), notches == 1);
         EXPECT_EQ(QApplication::focusWidget(), notches == 1 ? editor : static_cast<QWidget*>(grid));
-        typeKey(Qt::Key_8);
+        TypeAtFocus(Qt::Key_8);
         ASSERT_TRUE(WaitFor([&] { return editor->hasFocus() && editor->isVisible(); }));
         EXPECT_EQ(editor->Text(), held + QStringLiteral("98"));
         EXPECT_EQ(grid->TextMatrix(row, col), held + QStringLiteral("98"));
         EXPECT_EQ(editor->geometry(),
                   grid->cellRect(row, col).translated(grid->pos()).adjusted(0, 0, -1, -1));
-        typeKey(Qt::Key_Return);
+        TypeAtFocus(Qt::Key_Return);
         EXPECT_EQ(grid->TextMatrix(row, col), held + QStringLiteral("98"));
         TurnWheel(grid, 3);
         ASSERT_TRUE(WaitFor([&] { return grid->TopRow() == 1; }));
@@ -327,9 +276,7 @@ TEST_F(ControlsTest, AnAddedProfileRowIsCurrentInViewAndOfferedForDeletion)
     std::vector<Node> nodes;
     for (int i = 0; i < 40; ++i)
         nodes.push_back({100.0f - static_cast<float>(i), 100.0f * static_cast<float>(i)});
-    StartUp();
-    OpenThroughMenu(SaveProjectFile(*GravityProject(120, 80, nodes), QStringLiteral("Rows")));
-    ASSERT_TRUE(WaitFor([&] { return Shown(Input()); }));
+    StartWith(SaveProjectFile(*GravityProject(120, 80, nodes), QStringLiteral("Rows")));
     FlexGrid* grid = Input()->msgProfile;
     ShowPageOf(Input()->sstInput, grid);
     for (int notch = 0; notch < 8; ++notch) {
@@ -429,14 +376,12 @@ TEST_F(ControlsTest, ARefusedRunEmptiesTheProgressBar)
     auto project = GravityProject(100, 50, {{100, 0}, {50, 1000}});
     project->DesignLife = 100;
     project->SupplyStartYear = static_cast<int16_t>(project->BaseYear + 3);
-    StartUp();
-    OpenThroughMenu(SaveProjectFile(*project, QStringLiteral("Refused")));
-    ASSERT_TRUE(WaitFor([&] { return Shown(Input()); }));
+    StartWith(SaveProjectFile(*project, QStringLiteral("Refused")));
     frmAnalyse* dialog = nullptr;
     int barAtRefusal = -1;
     ModalScript script;
     script
-        .then("Analyse", AnalysisDialogAt(QStringLiteral("&Analyse")),
+        .then("Analyse", AnalysisButton(QStringLiteral("&Analyse")),
               [&](QWidget* w) {
                   dialog = static_cast<frmAnalyse*>(w);
                   Click(dialog->sscAnalyse);
@@ -446,7 +391,7 @@ TEST_F(ControlsTest, ARefusedRunEmptiesTheProgressBar)
                   barAtRefusal = dialog->proBar->value();
                   ClickButton(QStringLiteral("OK"))(w);
               })
-        .then("the dialog after it", AnalysisDialogAt(QStringLiteral("&Analyse")), [&](QWidget* w) {
+        .then("the dialog after it", AnalysisButton(QStringLiteral("&Analyse")), [&](QWidget* w) {
             EXPECT_EQ(dialog->proBar->value(), 0);
             Press(Qt::Key_Escape)(w);
         });

@@ -32,9 +32,7 @@ ModalScript::Match WizardOnStep(int step)
     };
 }
 
-class ImportTest : public DisplayTest
-{
-};
+using ImportTest = DisplayTest;
 
 // A profile cell typed over is not lost without a question: No keeps it and
 // the wizard on its preview, Yes imports.

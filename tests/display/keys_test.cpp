@@ -24,16 +24,6 @@ const Press kPastes[] = {{Qt::Key_V, Qt::ControlModifier}, {Qt::Key_Insert, Qt::
 class KeysTest : public DisplayTest
 {
   protected:
-    QString Status() const { return main_->panelText(MainWindow::HintPanel); }
-
-    // A key as the keyboard sends it: to the active window, which hands it
-    // to its focus.
-    static void Type(int key, Qt::KeyboardModifiers modifiers = {})
-    {
-        ASSERT_TRUE(WaitFor([] { return QGuiApplication::focusWindow() != nullptr; }));
-        QTest::keyClick(QGuiApplication::focusWindow(), static_cast<Qt::Key>(key), modifiers);
-    }
-
     // The laying panel opened with its button.
     FlexGrid* OpenLayingPanel()
     {
@@ -54,17 +44,17 @@ TEST_F(KeysTest, AKeyOrPasteOnAHeadingRowSaysWhy)
     FlexGrid* grid = OpenLayingPanel();
     ClickGridCell(grid, 8, 1);
     ASSERT_TRUE(WaitFor([&] { return grid->hasFocus(); }));
-    Type(Qt::Key_7);
-    Type(Qt::Key_Return);
+    TypeAtFocus(Qt::Key_7);
+    TypeAtFocus(Qt::Key_Return);
     EXPECT_EQ(grid->TextMatrix(8, 1), QStringLiteral("7"));
     ASSERT_EQ(grid->Row(), 9);
     const QString heading = grid->TextMatrix(9, 1);
     for (const auto& [key, modifiers] : {Press{Qt::Key_5, {}}, Press{Qt::Key_F2, {}},
                                          Press{Qt::Key_Return, {}}, kPastes[0], kPastes[1]}) {
-        Type(Qt::Key_Up); // the cell left lets the line go
-        Type(Qt::Key_Down);
+        TypeAtFocus(Qt::Key_Up); // the cell left lets the line go
+        TypeAtFocus(Qt::Key_Down);
         ASSERT_NE(Status(), HeadingRowKeyRefusedReason());
-        Type(key, modifiers);
+        TypeAtFocus(key, modifiers);
         EXPECT_EQ(Status(), HeadingRowKeyRefusedReason()) << key;
         EXPECT_EQ(grid->TextMatrix(9, 1), heading) << key;
         EXPECT_FALSE(Input()->txtLaying->isVisible()) << key;
@@ -78,7 +68,7 @@ TEST_F(KeysTest, TheLayingPanelTakesKeysOnTheCellShownCurrent)
     FlexGrid* grid = OpenLayingPanel();
     ASSERT_EQ(grid->cellBackColorAt(grid->Row(), grid->Col()), vbColor(vbcolor::LightCyan));
     const int row = grid->Row();
-    Type(Qt::Key_4);
+    TypeAtFocus(Qt::Key_4);
     EXPECT_TRUE(WaitFor([&] { return Input()->txtLaying->hasFocus(); }));
     EXPECT_EQ(grid->TextMatrix(row, 1), QStringLiteral("4"));
 }
@@ -128,26 +118,26 @@ TEST_F(KeysTest, AMenuClosedGivesTheKeyboardBackToItsWindow)
     frmResults* results = Results();
     ASSERT_TRUE(WaitFor([&] { return results->isAncestorOf(QApplication::focusWidget()); }));
     QWidget* focus = QApplication::focusWidget();
-    Type(Qt::Key_H, Qt::AltModifier);
+    TypeAtFocus(Qt::Key_H, Qt::AltModifier);
     ASSERT_TRUE(WaitShown(main_->mnuHelp));
     QTest::keyClick(main_->mnuHelp, Qt::Key_Escape);
     ASSERT_TRUE(WaitFor([&] { return !main_->mnuHelp->isVisible(); }));
     EXPECT_TRUE(WaitFor([&] { return QApplication::focusWidget() == focus; }));
-    Type(Qt::Key_I, Qt::AltModifier);
+    TypeAtFocus(Qt::Key_I, Qt::AltModifier);
     EXPECT_TRUE(WaitFor([&] { return Shown(Input()); }));
 }
 
 TEST_F(KeysTest, EscClosesTheHelpWindow)
 {
     OpenPumpingProject(QStringLiteral("Help"));
-    Type(Qt::Key_F1);
+    TypeAtFocus(Qt::Key_F1);
     HelpWindow* help = nullptr;
     ASSERT_TRUE(WaitFor([&] {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* window = qobject_cast<HelpWindow*>(w)) help = window;
         return help && Shown(help) && QGuiApplication::focusWindow() == help->windowHandle();
     }));
-    Type(Qt::Key_Escape);
+    TypeAtFocus(Qt::Key_Escape);
     EXPECT_TRUE(WaitFor([&] { return !help->isVisible(); }));
 }
 
@@ -161,12 +151,12 @@ TEST_F(KeysTest, TabClosesTheCellEditorBeforeMovingOn)
     ShowPageOf(Input()->sstInput, grid);
     ClickGridCell(grid, 2, 1);
     ASSERT_TRUE(WaitFor([&] { return grid->hasFocus(); }));
-    Type(Qt::Key_6);
+    TypeAtFocus(Qt::Key_6);
     ASSERT_TRUE(WaitFor([&] { return editor->hasFocus(); }));
-    Type(Qt::Key_Tab);
+    TypeAtFocus(Qt::Key_Tab);
     EXPECT_TRUE(WaitFor([&] { return !editor->isVisible() && !grid->hasFocus(); }));
     EXPECT_EQ(grid->TextMatrix(2, 1), QStringLiteral("6"));
-    Type(Qt::Key_Backtab, Qt::ShiftModifier);
+    TypeAtFocus(Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_TRUE(WaitFor([&] { return grid->hasFocus(); }));
 }
 

@@ -59,8 +59,7 @@ class LooksTest : public DisplayTest
         }
         Click(results->sscInput);
         ASSERT_TRUE(WaitShown(Input()));
-        ShowPageOf(Input()->sstInput, Input()->sscPumpcurve);
-        Click(Input()->sscPumpcurve);
+        ShowPumpDetails();
         Click(Input()->sscViewCurve);
         auto* view = static_cast<frmPumpView*>(ctx.windows.pumpView.Get());
         ASSERT_TRUE(view && WaitShown(view));
@@ -90,9 +89,7 @@ TEST_F(LooksTest, ANarrowBoxShowsItsTextIsCutUntilItIsEdited)
     auto project = PumpingCurveProject();
     project->DiscountRate = std::numeric_limits<float>::max();
     project->SupervisionFees = 123456790528.0f;
-    StartUp();
-    OpenThroughMenu(SaveProjectFile(*project, QStringLiteral("Wide")));
-    ASSERT_TRUE(WaitShown(Input()));
+    StartWith(SaveProjectFile(*project, QStringLiteral("Wide")));
     QStringList cut;
     for (TextBox* box : Input()->findChildren<TextBox*>()) {
         const QString shown = box->ShownText();

@@ -44,9 +44,7 @@ void ExpectColumnShows(FlexGrid* grid, int col, std::size_t first)
     }
 }
 
-class NumbersTest : public DisplayTest
-{
-};
+using NumbersTest = DisplayTest;
 
 TEST_F(NumbersTest, EveryValueShowsWholeAndASaveWithoutEditsKeepsEveryByte)
 {
@@ -71,9 +69,7 @@ TEST_F(NumbersTest, EveryValueShowsWholeAndASaveWithoutEditsKeepsEveryByte)
     const QByteArray opened = file.readAll();
     file.close();
 
-    StartUp();
-    OpenThroughMenu(path);
-    ASSERT_TRUE(WaitShown(Input()));
+    StartWith(path);
     k = 0;
     for (const FieldBox& b : EveryBox())
         if (GravityNumber(b)) {

@@ -3,8 +3,6 @@
 // spreadsheet does after Copy, with the line end a copied cell carries; a
 // key that a number refuses, told on the status line; and a text of two
 // lines pasted into a text box of one line.
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -17,30 +15,15 @@
 namespace vemora::test {
 namespace {
 
-class PasteTest : public DisplayTest
-{
-  protected:
-    // The text is on the desktop's clipboard, then Ctrl+V goes to `field`.
-    static void PasteFromTheDesktop(QWidget* field, const QString& text)
-    {
-        ASSERT_TRUE(HoldOnTheClipboard(text)) << "xclip is missing";
-        ASSERT_TRUE(WaitFor([&] { return QGuiApplication::clipboard()->text() == text; }));
-        ASSERT_TRUE(field->hasFocus()) << field->objectName().toStdString();
-        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
-    }
-
-    QString Status() const { return main_->panelText(MainWindow::HintPanel); }
-};
+using PasteTest = DisplayTest;
 
 // A column copied from a spreadsheet is refused whole, in a number box and
 // in a grid cell, with the reason on the status line; one copied cell goes
 // in without its line end.
 TEST_F(PasteTest, ACopiedColumnIsRefusedAndACopiedCellGoesIn)
 {
-    StartUp();
-    OpenThroughMenu(SavePumpingProject(QStringLiteral("Pasted")));
-    auto* input = static_cast<frmLCC*>(ctx.windows.input.Get());
-    ASSERT_TRUE(input && WaitShown(input));
+    OpenPumpingProject(QStringLiteral("Pasted"));
+    frmLCC* input = Input();
 
     QLineEdit* box = input->txtMechanical;
     ShowPageOf(input->sstInput, box);
@@ -86,8 +69,7 @@ TEST_F(PasteTest, ARefusedKeyIsToldUntilTheBoxOrCellIsLeft)
     // after each; `told` gives the refused key the line then tells, or '.'.
     const auto type = [&](const char* keys, const char* told) {
         for (int i = 0; keys[i] != 0; ++i) {
-            ASSERT_TRUE(WaitFor([] { return QGuiApplication::focusWindow() != nullptr; }));
-            QTest::keyClick(QGuiApplication::focusWindow(), keys[i]);
+            TypeAtFocus(QString(QLatin1Char(keys[i])));
             QTest::mouseMove(input, QPoint(1 + i % 2, 1));
             const QString reason = QStringLiteral("\"%1\" cannot be typed in a number here.");
             EXPECT_TRUE(WaitFor([&] {
@@ -100,7 +82,7 @@ TEST_F(PasteTest, ARefusedKeyIsToldUntilTheBoxOrCellIsLeft)
         ClickGridCell(grid, 2, 1);
         ASSERT_TRUE(WaitFor([&] { return grid->hasFocus(); }));
         type(keys, told);
-        QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Return);
+        TypeAtFocus(Qt::Key_Return);
         EXPECT_TRUE(WaitFor([&] { return Status() == hint; })) << Status().toStdString();
     };
 
@@ -128,10 +110,8 @@ TEST_F(PasteTest, APasteIntoThePumpTypeTakesItOnOneLine)
 {
     OpenPumpingProject(QStringLiteral("Pump type pasted"));
     frmLCC* input = Input();
-    ShowPageOf(input->sstInput, input->sscPumpcurve);
-    Click(input->sscPumpcurve);
+    ShowPumpDetails();
     QLineEdit* box = input->txtPumptype;
-    ASSERT_TRUE(WaitShown(box));
     Click(box);
     ASSERT_TRUE(WaitFor([&] { return box->hasFocus(); }));
     box->selectAll();

@@ -67,8 +67,6 @@ class PrintTest : public DisplayTest
         AnalyseAndContinue();
     }
 
-    frmResults* Results() { return static_cast<frmResults*>(ctx.windows.results.Get()); }
-
     // Clicks the print button; the print dialog is answered with its PDF
     // entry and the file name typed; returns the pages written.
     std::vector<PdfPage> PrintWith(QWidget* button, const QString& name)
@@ -216,18 +214,21 @@ TEST_F(PrintTest, EveryPrintButtonWritesItsPdf)
     EXPECT_FALSE(PrintWith(irr->sscPrintView, "irr.pdf").empty());
     Click(irr->sscOK);
 
-    // Back to the input window, then its profile view.
+    // Back to the input window: its pump curve view, its profile view and
+    // the calibration that view brings.
     ASSERT_TRUE(WaitShown(results->sscInput));
     Click(results->sscInput);
-    auto* input = static_cast<frmLCC*>(ctx.windows.input.Get());
-    ASSERT_TRUE(WaitShown(input));
-    ShowPageOf(input->sstInput, input->sscViewProfile);
-    Click(input->sscViewProfile);
-    auto* view = static_cast<frmView*>(ctx.windows.profileView.Get());
-    ASSERT_TRUE(view && WaitShown(view));
-    EXPECT_FALSE(PrintWith(view->sscPrintView, "view.pdf").empty());
+    ASSERT_TRUE(WaitShown(Input()));
+    ShowPumpDetails();
+    Click(Input()->sscViewCurve);
+    auto* pump = static_cast<frmPumpView*>(ctx.windows.pumpView.Get());
+    ASSERT_TRUE(pump && WaitShown(pump));
+    EXPECT_FALSE(PrintWith(pump->sscPrintView, "pump.pdf").empty());
+    Click(pump->sscOK);
 
-    // The calibration, from the menu the profile view brings.
+    frmView* view = ViewProfile();
+    ASSERT_TRUE(view);
+    EXPECT_FALSE(PrintWith(view->sscPrintView, "view.pdf").empty());
     ChooseMenuBarItem(main_->mnuRoughness);
     auto* roughness = static_cast<frmRoughness*>(ctx.windows.roughness.Get());
     ASSERT_TRUE(roughness && WaitShown(roughness));
@@ -235,20 +236,6 @@ TEST_F(PrintTest, EveryPrintButtonWritesItsPdf)
     auto* roughnessView = static_cast<frmViewRoughness*>(ctx.windows.roughnessView.Get());
     ASSERT_TRUE(roughnessView && WaitShown(roughnessView));
     EXPECT_FALSE(PrintWith(roughnessView->sscPrintView, "calibration.pdf").empty());
-}
-
-TEST_F(PrintTest, ThePumpCurveViewPrintsItsPdf)
-{
-    Click(Results()->sscInput);
-    auto* input = static_cast<frmLCC*>(ctx.windows.input.Get());
-    ASSERT_TRUE(WaitShown(input));
-    ShowPageOf(input->sstInput, input->sscPumpcurve);
-    Click(input->sscPumpcurve);
-    ASSERT_TRUE(WaitShown(input->sscViewCurve));
-    Click(input->sscViewCurve);
-    auto* pump = static_cast<frmPumpView*>(ctx.windows.pumpView.Get());
-    ASSERT_TRUE(pump && WaitShown(pump));
-    EXPECT_FALSE(PrintWith(pump->sscPrintView, "pump.pdf").empty());
 }
 
 } // namespace

@@ -42,8 +42,6 @@ class ReplaceTest : public DisplayTest
         StartUp();
     }
 
-    frmLCC* Input() { return static_cast<frmLCC*>(ctx.windows.input.Get()); }
-    frmRoughness* Calibration() { return static_cast<frmRoughness*>(ctx.windows.roughness.Get()); }
     frmViewRoughness* Graph()
     {
         return static_cast<frmViewRoughness*>(ctx.windows.roughnessView.Get());
@@ -53,13 +51,6 @@ class ReplaceTest : public DisplayTest
     {
         OpenThroughMenu(path);
         ASSERT_TRUE(WaitShown(Input()));
-    }
-
-    frmRoughness* OpenCalibration()
-    {
-        ChooseMenuBarItem(main_->mnuRoughness);
-        EXPECT_TRUE(Calibration() && WaitShown(Calibration()));
-        return Calibration();
     }
 
     // Types the text into a cell of the measurement grid: the first key
@@ -75,15 +66,6 @@ class ReplaceTest : public DisplayTest
         QTest::keyClicks(w->txtCell, text.mid(1));
         QTest::keyClick(w->txtCell, Qt::Key_Return);
         EXPECT_EQ(grid->TextMatrix(row, col), text);
-    }
-
-    // The pump-curve panel of the General Data page, opened with its button.
-    void ShowPumpDetails()
-    {
-        frmLCC* input = Input();
-        ShowPageOf(input->sstInput, input->sscPumpcurve);
-        Click(input->sscPumpcurve);
-        ASSERT_TRUE(WaitShown(input->fraPumpDetails));
     }
 
     // The gravity project's top reservoir level is in sight and takes the
@@ -129,7 +111,6 @@ TEST_F(ReplaceTest, CalibrationWindowsGoWhenAnotherProjectIsOpened)
 
     // Scenario 1 measured between the first two nodes, calculated and
     // drawn in the graph view.
-    ViewProfile();
     frmRoughness* calibration = OpenCalibration();
     ASSERT_TRUE(calibration);
     Click(calibration->txtFlowrate);
@@ -164,10 +145,9 @@ TEST_F(ReplaceTest, CalibrationWindowsGoWhenAnotherProjectIsOpened)
 
     // Calibration opened afresh on the gravity project: its own chainages
     // to pick from, no scenario of the pumping project to tick.
-    frmView* view = ViewProfile();
-    ASSERT_TRUE(view);
     calibration = OpenCalibration();
     ASSERT_TRUE(calibration);
+    auto* view = static_cast<frmView*>(ctx.windows.profileView.Get());
     QStringList picks;
     for (int i = 0; i < calibration->comAccLength->count(); ++i)
         picks << calibration->comAccLength->itemText(i);
@@ -218,7 +198,6 @@ TEST_F(ReplaceTest, PumpPanelAndResultsGoWithTheirProject)
     // A pumping project with its calibration window up, saved and
     // analysed, then deleted: its calibration and results go with it.
     OpenProject(pumping_);
-    ViewProfile();
     OpenCalibration();
     ChooseMenu(main_->mnuFile, main_->mnuSave); // the same project: its windows stay
     EXPECT_TRUE(ctx.windows.roughness.Loaded());

@@ -48,24 +48,13 @@ std::string NameInFile(const QString& path)
     return TrimBlanks(rec.ProjectName);
 }
 
-class SaveTest : public DisplayTest
+class SaveSteps : public DisplayTest
 {
   protected:
-    frmLCC* Input() { return static_cast<frmLCC*>(ctx.windows.input.Get()); }
-
     // A gravity project that passes every save check, in the Projects folder.
     QString GravityFile(const QString& name)
     {
         return SaveProjectFile(*GravityProject(100, 50, {{60, 0}, {55, 500}, {40, 1000}}), name);
-    }
-
-    // Starts the program and opens the file: nothing is pending at start-up,
-    // so Open asks nothing before its file dialog.
-    void StartWith(const QString& path)
-    {
-        StartUp();
-        OpenThroughMenu(path);
-        ASSERT_TRUE(WaitShown(Input()));
     }
 
     // As a user types a new text into a box: its page, a click into it, the
@@ -81,26 +70,16 @@ class SaveTest : public DisplayTest
         ASSERT_EQ(box->text(), text);
     }
 
-    // Keys as the keyboard sends them: to the active window, which hands
-    // them to its focus.
-    static void TypeAtFocus(const QString& text)
-    {
-        ASSERT_TRUE(WaitFor([] { return QGuiApplication::focusWindow() != nullptr; }));
-        for (QChar c : text)
-            QTest::keyClick(QGuiApplication::focusWindow(), c.toLatin1());
-    }
-
-    // A click on a cell of a grid of the input window, its page shown first.
-    void ClickCell(FlexGrid* grid, int row, int col)
-    {
-        ShowPageOf(Input()->sstInput, grid);
-        QWidget* inner = grid->viewport();
-        QTest::mouseClick(inner, Qt::LeftButton, {},
-                          inner->mapFrom(grid, grid->cellRect(row, col).center()));
-    }
-
     // The main window's close box, as the window manager passes it on.
     void CloseBox() { main_->windowHandle()->close(); }
+    // File > Exit, or the close box.
+    void Leave(bool closeBox)
+    {
+        if (closeBox)
+            CloseBox();
+        else
+            ChooseMenu(main_->mnuFile, main_->mnuExit);
+    }
 
     ::testing::AssertionResult Ended()
     {
@@ -118,6 +97,25 @@ class SaveTest : public DisplayTest
         QCoreApplication::processEvents();
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     }
+};
+
+// How the user leaves with the name edited, and the answer to the save
+// question.
+struct Leaving
+{
+    const char* name;
+    bool closeBox;
+    const char* answer;
+};
+void PrintTo(const Leaving& leaving, std::ostream* os)
+{
+    *os << leaving.name;
+}
+
+// The save tests; some leave the program, with an edit pending, as
+// `Leaving` says.
+class SaveTest : public SaveSteps, public ::testing::WithParamInterface<Leaving>
+{
 };
 
 TEST_F(SaveTest, OpenAsksFirstCancelKeepsNoOpensYesSavesThenOpens)
@@ -151,26 +149,6 @@ TEST_F(SaveTest, OpenAsksFirstCancelKeepsNoOpensYesSavesThenOpens)
     EXPECT_EQ(QString::fromStdString(ctx.store.ProjectFilePath), first);
     EXPECT_EQ(Input()->txtProject->text(), QStringLiteral("First"));
     ExpectNoModalLeft();
-}
-
-TEST_F(SaveTest, ExitWithEditsCancelKeepsYesSavesAndEnds)
-{
-    const QString path = GravityFile(QStringLiteral("Leaving"));
-    StartWith(path);
-    TypeInto(Input()->txtProject, QStringLiteral("Saved at exit"));
-
-    ModalScript cancel;
-    cancel.then("the save question", SaveQuestion(), ClickButton("Cancel"));
-    Run(cancel, [&] { ChooseMenu(main_->mnuFile, main_->mnuExit); });
-    ExpectNoModalLeft();
-    EXPECT_TRUE(main_->isVisible());
-    EXPECT_EQ(Input()->txtProject->text(), QStringLiteral("Saved at exit"));
-
-    ModalScript yes;
-    yes.then("the save question", SaveQuestion(), ClickButton("&Yes"));
-    Run(yes, [&] { ChooseMenu(main_->mnuFile, main_->mnuExit); });
-    EXPECT_TRUE(Ended());
-    EXPECT_EQ(NameInFile(path), "Saved at exit");
 }
 
 // Another program moves its project over the one open: Save asks before it
@@ -302,11 +280,9 @@ TEST_F(SaveTest, LayingCancelKeepsTheTypedRateOutOfTheFile)
     ShowPageOf(in->sstInput, in->sscLaying);
     Click(in->sscLaying);
     ASSERT_TRUE(WaitFor([&] { return Shown(in->msgLaying); }));
-    QWidget* cells = in->msgLaying->viewport();
-    QTest::mouseClick(cells, Qt::LeftButton, {},
-                      cells->mapFrom(in->msgLaying, in->msgLaying->cellRect(2, 1).center()));
+    ClickGridCell(in->msgLaying, 2, 1);
     TypeAtFocus(QStringLiteral("99"));
-    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Return);
+    TypeAtFocus(Qt::Key_Return);
     EXPECT_EQ(in->msgLaying->TextMatrix(2, 1), QStringLiteral("99"));
     Click(in->sscCancelLaying);
     EXPECT_TRUE(WaitFor([&] { return !in->fraLaying->isVisible(); }));
@@ -324,42 +300,61 @@ TEST_F(SaveTest, LayingCancelKeepsTheTypedRateOutOfTheFile)
     ExpectNoModalLeft();
 }
 
-// Without edits (a grid cell made current is none) Exit asks its own
-// question; with edits, No ends the program and the file stays as it was.
-TEST_F(SaveTest, ExitAsksAsBeforeWithoutEditsAndNoEndsWithoutSaving)
+// Exit and the close box ask first: Cancel keeps the program and the edit,
+// No ends without saving, Yes saves and ends.
+TEST_P(SaveTest, AnEditIsSavedOnlyOnYes)
 {
-    const QString path = GravityFile(QStringLiteral("Unsaved"));
+    const Leaving& leaving = GetParam();
+    const QString path = GravityFile(QStringLiteral("Leaving"));
     StartWith(path);
-    ClickCell(Input()->msgProfile, 2, 2);
+    TypeInto(Input()->txtProject, QStringLiteral("Edited"));
+    ModalScript script;
+    script.then("the save question", SaveQuestion(), ClickButton(leaving.answer));
+    Run(script, [&] { Leave(leaving.closeBox); });
+    const std::string answer = leaving.answer;
+    if (answer == "Cancel") {
+        ExpectNoModalLeft();
+        EXPECT_TRUE(main_->isVisible());
+        EXPECT_EQ(Input()->txtProject->text(), QStringLiteral("Edited"));
+    } else {
+        EXPECT_TRUE(Ended());
+    }
+    EXPECT_EQ(NameInFile(path), answer == "&Yes" ? "Edited" : "Leaving");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , SaveTest,
+    ::testing::Values(Leaving{"ExitCancel", false, "Cancel"}, Leaving{"ExitNo", false, "&No"},
+                      Leaving{"ExitYes", false, "&Yes"}, Leaving{"CloseBoxCancel", true, "Cancel"},
+                      Leaving{"CloseBoxNo", true, "&No"}, Leaving{"CloseBoxYes", true, "&Yes"}),
+    [](const ::testing::TestParamInfo<Leaving>& info) { return info.param.name; });
+
+// Without edits (a grid cell made current is none) Exit asks its own
+// question and the close box ends at once.
+TEST_F(SaveTest, WithoutEditsExitAsksAsBeforeAndTheCloseBoxEndsAtOnce)
+{
+    StartWith(GravityFile(QStringLiteral("Untouched")));
+    ShowPageOf(Input()->sstInput, Input()->msgProfile);
+    ClickGridCell(Input()->msgProfile, 2, 2);
     ModalScript stay;
     stay.then("the quit question", MessageBox("Are you sure you want to quit ?"),
               ClickButton("&No"));
-    Run(stay, [&] { ChooseMenu(main_->mnuFile, main_->mnuExit); });
+    Run(stay, [&] { Leave(false); });
     ExpectNoModalLeft();
     EXPECT_TRUE(main_->isVisible());
-
-    TypeInto(Input()->txtProject, QStringLiteral("Never saved"));
-    ModalScript no;
-    no.then("the save question", SaveQuestion(), ClickButton("&No"));
-    Run(no, [&] { ChooseMenu(main_->mnuFile, main_->mnuExit); });
+    Leave(true);
     EXPECT_TRUE(Ended());
-    EXPECT_EQ(NameInFile(path), "Unsaved");
+    ExpectNoModalLeft();
 }
 
-// The close box: Cancel keeps the program; Yes with a box the save refuses
-// ends at the check, the focus in that box; Yes again saves and ends.
-TEST_F(SaveTest, CloseBoxCancelKeepsYesStopsAtACheckThenSavesAndEnds)
+// The close box: Yes with a box the save refuses ends at the check, the
+// focus in that box; Yes again saves and ends.
+TEST_F(SaveTest, CloseBoxYesStopsAtACheckThenSavesAndEnds)
 {
     const QString path = GravityFile(QStringLiteral("Closing"));
     StartWith(path);
     TypeInto(Input()->txtProject, QStringLiteral("Closed"));
     TypeInto(Input()->txtDesigner, QString());
-
-    ModalScript cancel;
-    cancel.then("the save question", SaveQuestion(), ClickButton("Cancel"));
-    Run(cancel, [&] { CloseBox(); });
-    ExpectNoModalLeft();
-    EXPECT_TRUE(main_->isVisible());
 
     ModalScript stopped;
     stopped.then("the save question", SaveQuestion(), ClickButton("&Yes"))
@@ -377,26 +372,6 @@ TEST_F(SaveTest, CloseBoxCancelKeepsYesStopsAtACheckThenSavesAndEnds)
     Run(yes, [&] { CloseBox(); });
     EXPECT_TRUE(Ended());
     EXPECT_EQ(NameInFile(path), "Closed");
-}
-
-TEST_F(SaveTest, CloseBoxNoEndsWithoutSaving)
-{
-    const QString path = GravityFile(QStringLiteral("Dropped"));
-    StartWith(path);
-    TypeInto(Input()->txtProject, QStringLiteral("Not kept"));
-    ModalScript no;
-    no.then("the save question", SaveQuestion(), ClickButton("&No"));
-    Run(no, [&] { CloseBox(); });
-    EXPECT_TRUE(Ended());
-    EXPECT_EQ(NameInFile(path), "Dropped");
-}
-
-TEST_F(SaveTest, CloseBoxWithoutEditsEndsAtOnce)
-{
-    StartWith(GravityFile(QStringLiteral("Untouched")));
-    CloseBox();
-    EXPECT_TRUE(Ended());
-    ExpectNoModalLeft();
 }
 
 // Analyse: with nothing pending the analysis dialog comes at once; with
@@ -438,56 +413,6 @@ TEST_F(SaveTest, AnalyseAsksFirstWhenEditsArePending)
     ExpectNoModalLeft();
 }
 
-// New, No to its question, Cancel in the system-type dialog: the project's
-// window and caption come back with what was typed.
-TEST_F(SaveTest, NewCancelledBringsTheProjectBack)
-{
-    StartWith(GravityFile(QStringLiteral("Kept")));
-    TypeInto(Input()->txtProject, QStringLiteral("Kept edited"));
-    ModalScript script;
-    script
-        .then("the New question", MessageBox("Do you want to save the project ?"),
-              ClickButton("&No"))
-        .then("the system type", Named("frmLCCType"),
-              [](QWidget* w) { Click(static_cast<frmLCCType*>(w)->sscCancel); });
-    Run(script, [&] { ChooseMenu(main_->mnuFile, main_->mnuNew); });
-    ExpectNoModalLeft();
-    EXPECT_TRUE(WaitShown(Input()));
-    EXPECT_EQ(main_->windowTitle(), QStringLiteral("  Vemora (Kept)"));
-    EXPECT_EQ(Input()->txtProject->text(), QStringLiteral("Kept edited"));
-    EXPECT_TRUE(ctx.store.ProjectOpen);
-}
-
-// New with nothing typed goes straight to the system type; with edits
-// pending it asks as Open does: Cancel keeps everything, and Yes with a save
-// stopped at a check keeps the project under its name.
-TEST_F(SaveTest, NewAsksOnlyWithEditsAndAStoppedSaveKeepsTheName)
-{
-    StartWith(GravityFile(QStringLiteral("Named")));
-    const auto chooseNew = [&] { ChooseMenu(main_->mnuFile, main_->mnuNew); };
-    ModalScript straight;
-    straight.then("the system type", Named("frmLCCType"),
-                  [](QWidget* w) { Click(static_cast<frmLCCType*>(w)->sscCancel); });
-    Run(straight, chooseNew);
-    EXPECT_TRUE(WaitFor([&] { return Shown(Input()); }));
-
-    TypeInto(Input()->txtDesigner, QString());
-    ModalScript cancel;
-    cancel.then("the New question", SaveQuestion(), ClickButton("Cancel"));
-    Run(cancel, chooseNew);
-    EXPECT_TRUE(WaitFor([&] { return Shown(Input()); }));
-    EXPECT_EQ(main_->windowTitle(), QStringLiteral("  Vemora (Named)"));
-
-    ModalScript stopped;
-    stopped.then("the New question", SaveQuestion(), ClickButton("&Yes"))
-        .then("the check", MessageBox("Enter the designer !"), ClickButton("OK"));
-    Run(stopped, chooseNew);
-    ExpectNoModalLeft();
-    EXPECT_TRUE(WaitFor([&] { return Shown(Input()); }));
-    EXPECT_EQ(main_->windowTitle(), QStringLiteral("  Vemora (Named)"));
-    EXPECT_TRUE(ctx.store.ProjectOpen);
-}
-
 // How a New ends: what was edited before it, the button that answers its
 // save question (none when nothing is pending) and the one pressed in the
 // system-type dialog (none when New stops before it).
@@ -504,7 +429,7 @@ void PrintTo(const NewEnding& ending, std::ostream* os)
     *os << ending.name;
 }
 
-class NewTest : public SaveTest, public ::testing::WithParamInterface<NewEnding>
+class NewTest : public SaveSteps, public ::testing::WithParamInterface<NewEnding>
 {
 };
 
@@ -565,7 +490,8 @@ TEST_F(SaveTest, ASaveCheckShowsThePageAndPanelOfTheBoxItNames)
     StartWith(SavePumpingProject(QStringLiteral("Checked")));
     frmLCC* in = Input();
     TypeInto(in->txtProject, QString());
-    ClickCell(in->msgProfile, 2, 2);
+    ShowPageOf(in->sstInput, in->msgProfile);
+    ClickGridCell(in->msgProfile, 2, 2);
     const QString cell = in->msgProfile->TextMatrix(2, 2);
 
     ModalScript name;

@@ -43,10 +43,6 @@
 namespace vemora::test {
 namespace {
 
-// The working window as it stands on the screen: shown, its frame at the
-// work area's corner, a press on the middle of the title bar reaching the
-// frame (not the window's content painted over it), and the window's
-// content reaching down to the frame's bottom border.
 // The analysis dialog's Analyse button, once the dialog shows it.
 void PressAnalyse(QWidget* w)
 {
@@ -68,6 +64,10 @@ void PressCancel(QWidget* w)
     Click(static_cast<frmAnalyse*>(w)->sscCancel);
 }
 
+// The working window as it stands on the screen: shown, its frame at the
+// work area's corner, a press on the middle of the title bar reaching the
+// frame (not the window's content painted over it), and the window's
+// content reaching down to the frame's bottom border.
 void ExpectOnScreenAtCorner(QWidget* window)
 {
     ASSERT_TRUE(WaitShown(window)) << window->objectName().toStdString();
@@ -128,29 +128,6 @@ void ExpectNoEmptyBand(FlexGrid* grid)
 class WindowsTest : public DisplayTest
 {
   protected:
-    frmRoughness* OpenCalibration()
-    {
-        ViewProfile();
-        ChooseMenuBarItem(main_->mnuRoughness);
-        auto* roughness = static_cast<frmRoughness*>(ctx.windows.roughness.Get());
-        EXPECT_TRUE(roughness && WaitShown(roughness));
-        return roughness;
-    }
-
-    // The pump curve panel of the General Data page, with the pump text
-    // boxes (the pump curve chosen first where it is not).
-    void ShowPumpDetails()
-    {
-        frmLCC* input = Input();
-        ShowPageOf(input->sstInput, input->optPumpDetails);
-        if (!input->optPumpDetails->isChecked())
-            QTest::mouseClick(input->optPumpDetails, Qt::LeftButton, {},
-                              QPoint(8, input->optPumpDetails->height() / 2));
-        ASSERT_TRUE(WaitShown(input->sscPumpcurve));
-        Click(input->sscPumpcurve);
-        ASSERT_TRUE(WaitShown(input->txtPumptype));
-    }
-
     // Roughness calibration on the menu, then its View graph button.
     void ViewCalibration()
     {
@@ -239,7 +216,7 @@ TEST_F(WindowsTest, RoughnessCalibrationItemGoesWithTheProfileView)
     ExpectOnScreenAtCorner(Input());
 }
 
-TEST_F(WindowsTest, AnalysisDialogLeavesNoFrameBehindItAndEscActsAsCancel)
+TEST_F(WindowsTest, AnalysisDialogLeavesNoFrameBehindItAndEscOrItsCloseBoxCancels)
 {
     OpenPumpingProject(QStringLiteral("Analysis dialog"));
     AnalyseAndContinue();
@@ -268,21 +245,13 @@ TEST_F(WindowsTest, AnalysisDialogLeavesNoFrameBehindItAndEscActsAsCancel)
     EXPECT_FALSE(ctx.store.ResultsValid);
     EXPECT_FALSE(ctx.windows.results.Loaded());
     ExpectOnScreenAtCorner(Input());
-}
 
-TEST_F(WindowsTest, AnalysisDialogCloseBoxActsAsCancelAfterARun)
-{
-    OpenPumpingProject(QStringLiteral("Close box"));
-    ModalScript script;
-    script.then("Analyse", Named("frmAnalyse"), PressAnalyse)
-        .then(
-            "the close box after the run",
-            [](QWidget* w) {
-                auto* dialog = qobject_cast<frmAnalyse*>(w);
-                return dialog && dialog->sscAnalyse->Caption() == QStringLiteral("&Continue");
-            },
-            [](QWidget* dialog) { dialog->windowHandle()->close(); });
-    Run(script, [&] { ChooseMenuBarItem(main_->mnuAnalyse); });
+    // So does the close box, after a run.
+    ModalScript closed;
+    closed.then("Analyse", Named("frmAnalyse"), PressAnalyse)
+        .then("the close box after the run", AnalysisButton(QStringLiteral("&Continue")),
+              [](QWidget* dialog) { dialog->windowHandle()->close(); });
+    Run(closed, [&] { ChooseMenuBarItem(main_->mnuAnalyse); });
     EXPECT_TRUE(WaitFor([&] { return QApplication::activeModalWidget() == nullptr; }));
     EXPECT_FALSE(ctx.store.ResultsValid);
     EXPECT_FALSE(ctx.windows.results.Loaded());
@@ -304,8 +273,7 @@ TEST_F(WindowsTest, FailedRunLeavesNoYearForTheNextProject)
                             {50, 0.2f, 65}});
     const QString failingPath = SaveProjectFile(*failing, QStringLiteral("Failing"));
     const QString goodPath = SavePumpingProject(QStringLiteral("Good"));
-    StartUp();
-    OpenThroughMenu(failingPath);
+    StartWith(failingPath);
 
     ModalScript script;
     script.then("Analyse", Named("frmAnalyse"), PressAnalyse)
@@ -335,8 +303,7 @@ TEST_F(WindowsTest, ARefusedAnalysisSaysWhyOnASecondLine)
 {
     auto backwards = GravityProject(100, 0, {{100, 0}, {90, 2400}, {80, 1000}, {0, 3000}});
     const QString path = SaveProjectFile(*backwards, QStringLiteral("Backwards"));
-    StartUp();
-    OpenThroughMenu(path);
+    StartWith(path);
 
     const QString expected = QStringLiteral(
         "Could not determine the flow for each year.\nNode 3 at chainage 1000 m comes after node "
@@ -367,8 +334,7 @@ TEST_F(WindowsTest, PumpTextBoxesShowTheirTextsAndStartEmpty)
     project->PumpType = "Acme 200";
     project->PumpDescription = "Two pumps in parallel";
     const QString path = SaveProjectFile(*project, QStringLiteral("Pump texts"));
-    StartUp();
-    OpenThroughMenu(path);
+    StartWith(path);
     ShowPumpDetails();
     frmLCC* input = Input();
     EXPECT_EQ(input->txtPumptype->text(), QStringLiteral("Acme 200"));

@@ -3,8 +3,6 @@
 // working windows' frames lie in the work area, on a large and a small
 // screen.
 #include <QCheckBox>
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollBar>
@@ -30,18 +28,6 @@ const QString ProfilePasteRefused = QStringLiteral("Nothing pasted: use File > I
 class WorkspaceTest : public DisplayTest
 {
   protected:
-    QString Status() const { return main_->panelText(MainWindow::HintPanel); }
-
-    // The text is on the desktop's clipboard, then Ctrl+V goes to `field`.
-    static void PasteFromTheDesktop(QWidget* field, const QString& text)
-    {
-        ASSERT_TRUE(HoldOnTheClipboard(text)) << "xclip is missing";
-        ASSERT_TRUE(WaitFor([&] { return QGuiApplication::clipboard()->text() == text; }));
-        ASSERT_TRUE(WaitFor([&] { return field->hasFocus(); }))
-            << field->objectName().toStdString();
-        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
-    }
-
     // The frame's lower edge, on the screen, once the work area is scrolled
     // as far down as it goes.
     int LowestFrameEdge(QWidget* window)

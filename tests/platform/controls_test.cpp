@@ -189,5 +189,4 @@ TEST(PictureButton, HoverClickAndLook)
     // A shortcut clicks the button after its short pressed look.
     EXPECT_TRUE(QTest::qWaitFor([&] { return clickedCaption.count() == 1; }, test::WaitLimitMs()));
     EXPECT_GE(focus.count(), 1);
-    owner.grab().save("/tmp/platform_buttons.png");
 }

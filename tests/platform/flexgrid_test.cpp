@@ -256,38 +256,16 @@ TEST_F(FlexGridTest, MergedRowAndRedrawPaintAsExpected)
     EXPECT_NE(img.pixelColor(lineX, merged.top() + 1), QColor(128, 128, 128));
 }
 
-} // namespace
-
-namespace {
-
-TEST_F(FlexGridTest, PaintsHeadingsColouredCellsAndBoldText)
+TEST_F(FlexGridTest, PaintsHeadingsAndColouredCells)
 {
-    grid->setRows(12);
-    grid->setColWidth(0, 900);
-    const char* heads[] = {"Node", "Elevation", "Length", "Diameter"};
-    for (int c = 0; c < 4; ++c) {
-        grid->setRow(0);
-        grid->setCol(c);
-        grid->setCellFontBold(true);
-        grid->setText(heads[c]);
-    }
-    for (int r = 1; r < 12; ++r) {
-        grid->setTextMatrix(r, 0, QString::number(r));
-        grid->setTextMatrix(r, 1, QString::number(100 + r * 2.5));
-        grid->setTextMatrix(r, 2, QString::number(r * 250));
-    }
-    grid->setTextMatrix(4, 3, "Pumpstation");
     grid->setRow(2);
     grid->setCol(2);
     grid->setCellBackColor(vbColor(vbcolor::LightCyan));
     grid->setRow(5);
     grid->setCol(1);
     grid->setCellBackColor(vbColor(vbcolor::Yellow));
-    grid->setCellForeColor(vbColor(vbcolor::Red));
     grid->setFocus();
     const QImage img = grid->grab().toImage();
-    img.save("/tmp/platform_grid.png");
-    const QPoint origin = grid->viewport()->pos();
     auto px = [&](int r, int c) {
         const QRect cell = grid->cellRect(r, c);
         return img.pixelColor(cell.left() + 2, cell.top() + 2);
@@ -296,12 +274,7 @@ TEST_F(FlexGridTest, PaintsHeadingsColouredCellsAndBoldText)
     EXPECT_EQ(px(5, 1), QColor(255, 255, 0));
     EXPECT_EQ(px(0, 1), systemButtonFace());
     EXPECT_EQ(px(3, 3), systemWindowBackground());
-    (void)origin;
 }
-
-} // namespace
-
-namespace {
 
 TEST_F(FlexGridTest, AnEditorPlacedFromTheCellMembersCoversTheCellExactly)
 {
@@ -336,10 +309,6 @@ TEST_F(FlexGridTest, DoubleClickAndLosingTheFocus)
     other->setFocus();
     EXPECT_EQ(lost, 1);
 }
-
-} // namespace
-
-namespace {
 
 TEST_F(FlexGridTest, MergedColumnsJoinEqualTextsOnlyWithinTheBlocksBeforeThem)
 {

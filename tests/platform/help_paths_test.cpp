@@ -1,5 +1,4 @@
-// Help pages for every topic the windows open, the help window, the
-// application paths and the screen size used at start-up.
+// The help window, the application paths and the screen size used at start-up.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -18,33 +17,7 @@ QString sourceHelpDir()
 {
     return QDir(QString(VEMORA_TEST_DATA_DIR) + "/../../resources/help").absolutePath();
 }
-
-QString readAll(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    return QString::fromUtf8(f.readAll());
-}
 } // namespace
-
-TEST(HelpPages, EveryTopicHasAPageWithATitleAndTheContentsLinksThemAll)
-{
-    const QString contents = readAll(sourceHelpDir() + "/1000.html");
-    ASSERT_FALSE(contents.isEmpty()) << sourceHelpDir().toStdString();
-    for (int topic : helpTopicNumbers()) {
-        const QString page = readAll(sourceHelpDir() + QString("/%1.html").arg(topic));
-        ASSERT_FALSE(page.isEmpty()) << "topic " << topic;
-        EXPECT_TRUE(page.contains("<h1>")) << "topic " << topic;
-        if (topic != 1000) {
-            EXPECT_TRUE(contents.contains(QString("href=\"%1.html\"").arg(topic)))
-                << "topic " << topic;
-        }
-    }
-    // The table of topics the windows use.
-    EXPECT_EQ(helpTopicNumbers().size(), 19u);
-    EXPECT_EQ(helpTopicNumbers().front(), 1000);
-    EXPECT_EQ(helpTopicNumbers().back(), 8500);
-}
 
 TEST(HelpWindow, ShowsTheTopicPageOrANoteWhenMissing)
 {

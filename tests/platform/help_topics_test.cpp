@@ -48,10 +48,14 @@ TEST(HelpTopics, EveryTopicTheSourcesOpenHasAPage)
     }
 }
 
-// A page a new user can act on: more than a sentence, and a way back.
+// A page a new user can act on: a title, more than a sentence, a way back,
+// and a link from the contents.
 TEST(HelpTopics, EveryPageExplainsAndLeadsBackToTheContents)
 {
     const QString helpDir = QString(VEMORA_SOURCE_DIR) + "/resources/help/";
+    QFile contents(helpDir + "1000.html");
+    ASSERT_TRUE(contents.open(QIODevice::ReadOnly));
+    const QString links = QString::fromUtf8(contents.readAll());
     for (int topic : vemora::helpTopicNumbers()) {
         QFile file(helpDir + QString("%1.html").arg(topic));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << topic;
@@ -59,8 +63,10 @@ TEST(HelpTopics, EveryPageExplainsAndLeadsBackToTheContents)
         QString text = page;
         text.remove(QRegularExpression("<[^>]*>"));
         EXPECT_GT(text.simplified().size(), 700) << "topic " << topic << " says too little";
+        EXPECT_TRUE(page.contains("<h1>")) << topic;
         if (topic != 1000) {
             EXPECT_TRUE(page.contains("href=\"1000.html\"")) << topic;
+            EXPECT_TRUE(links.contains(QString("href=\"%1.html\"").arg(topic))) << topic;
         }
         // Every link leads to a page that exists.
         for (auto m = QRegularExpression(R"(href="(\d{4})\.html")").globalMatch(page);

@@ -19,28 +19,17 @@
 
 using namespace vemora;
 
-// No services are shared behind the caller's back: each one answers and
-// records only what is asked of it.
-TEST(ScriptedUi, EachServiceKeepsItsOwnQueuesAndRecords)
-{
-    ScriptedUi outer;
-    outer.answers = {MsgAnswer::No};
-    {
-        ScriptedUi inner;
-        EXPECT_EQ(inner.msgBox("x", MsgButtons::YesNo, MsgIcon::None, "t"), MsgAnswer::Yes);
-        inner.showHelp(3000);
-        EXPECT_EQ(inner.messages.size(), 1u);
-    }
-    EXPECT_EQ(outer.msgBox("y", MsgButtons::YesNo, MsgIcon::None, "t"), MsgAnswer::No);
-    ASSERT_EQ(outer.messages.size(), 1u);
-    EXPECT_EQ(outer.messages[0].text, "y");
-    EXPECT_TRUE(outer.helpTopics.empty());
-}
-
+// Each service answers from its own queue and records only what is asked
+// of it: nothing is shared behind the caller's back.
 TEST(ScriptedUi, RecordsMessagesAndAnswersFromTheQueue)
 {
     ScriptedUi s;
     s.answers = {MsgAnswer::No, MsgAnswer::Cancel};
+    {
+        ScriptedUi other;
+        EXPECT_EQ(other.msgBox("x", MsgButtons::YesNo, MsgIcon::None, "t"), MsgAnswer::Yes);
+        other.showHelp(3000);
+    }
     EXPECT_EQ(s.msgBox("Do you want to save the project ?", MsgButtons::YesNoCancel,
                        MsgIcon::Question, "Vemora"),
               MsgAnswer::No);
@@ -59,6 +48,7 @@ TEST(ScriptedUi, RecordsMessagesAndAnswersFromTheQueue)
     EXPECT_EQ(s.messages[2].title, "Vemora : ERROR");
     EXPECT_EQ(s.messages[0].buttons, MsgButtons::YesNoCancel);
     EXPECT_EQ(s.lastMessage(), "x");
+    EXPECT_TRUE(s.helpTopics.empty());
 }
 
 TEST(ScriptedUi, FileDialogsRecordTheRequestAndCancelByDefault)
