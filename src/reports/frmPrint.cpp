@@ -186,17 +186,23 @@ void frmPrint::Form_Load()
 {
     TakeInputOnScreen(ctx_); // the year window reads the design life on screen
     HideMainViews(ctx_);
+    EnableAvailableBoxes(); // before the window shows: no box is ever offered that cannot print
     tmrCheck->start();
 }
 
-// Once, shortly after opening: which boxes can be ticked. The boxes are not
-// looked at again while the window stays open.
+// Once more, shortly after opening, as the window always has. The boxes are
+// not looked at again while the window stays open.
 void frmPrint::tmrCheck_Timer()
+{
+    EnableAvailableBoxes();
+    tmrCheck->stop();
+}
+
+void frmPrint::EnableAvailableBoxes()
 {
     DiscardStaleResults(ctx_); // results of other input are no longer offered
     for (const ReportItem& item : ReportItems())
         Box(item.box)->setEnabled(ReportAvailable(ctx_, item.box));
-    tmrCheck->stop();
 }
 
 void frmPrint::chkTextHydraulic_Click()

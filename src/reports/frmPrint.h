@@ -76,6 +76,8 @@ class frmPrint : public QDialog
 
   private:
     void Form_Load();
+    // Each box enabled where its report can print now.
+    void EnableAvailableBoxes();
     // "Select the components to print" in the status line.
     void ShowHint();
     PrintSelection Ticked() const;

@@ -185,6 +185,12 @@ TEST_F(ControlsTest, DialogsRunTheirOkOnReturn)
     Run(preferences, [&] { ChooseMenuBarItem(main_->mnuPreferences); });
     EXPECT_EQ(ctx.store.UnitSystem, UnitSystems::US);
 
+    // The hydraulic box is offered only with results; the unit change is
+    // an edit, so the run first asks to save it.
+    AnalyseAndContinue([](ModalScript& script) {
+        script.then("the save question", MessageBox("Do you want to save the project ?"),
+                    ClickButton("&No"));
+    });
     int chosenYear = 0;
     ModalScript year;
     year.then("the print window", Named("frmPrint"),

@@ -28,8 +28,10 @@ class PrintWindowTest : public ReportsTest
     {
         ui.dialogHandlers.push_back([act](QDialog* d) {
             auto* w = static_cast<frmPrint*>(d);
+            const QStringList shown = EnabledBoxes(w);
             w->show();
             QTRY_VERIFY_WITH_TIMEOUT(!w->tmrCheck->isActive(), WaitLimitMs());
+            EXPECT_EQ(EnabledBoxes(w), shown) << "a box changed after the window showed";
             act(w);
         });
         return ctx.windows.print.Exec();
